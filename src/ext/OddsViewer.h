@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/Error.h"
+
+#include <functional>
+
+namespace qv {
+
+/// The odds windows, one for each kind of odds.
+class OddsViewer {
+public:
+    // What the next window shows.
+    QString RaceKey;
+    QString AppDir;
+
+    /// `report` hears of failures inside the windows, which no caller could catch.
+    void Start(std::function<void(const Error&)> report);
+
+    void ShowOddsWin();
+    void ShowOddsUma();
+    void ShowOddsWide();
+    void ShowOddsSet();
+    void ShowOddsUmatan();
+    void ShowOddsTrio();
+    void ShowOddsTrifecta();
+
+    /// The open windows read their picked bets again.
+    void BetChanged();
+
+    void CloseAll();
+};
+
+} // namespace qv

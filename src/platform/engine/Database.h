@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/engine/Recordset.h"
+#include "platform/engine/Sql.h"
+
+#include <memory>
+
+namespace qv {
+
+class Connection;
+
+enum class RecordsetKind { Snapshot, Dynaset };
+
+/// A handle on an open database and the tables linked to it. The file is closed with its last handle; until then
+/// each statement text is prepared only once. A default one is "nothing": every use of it but the test is an Error.
+class Database {
+public:
+    Database() = default;
+    explicit operator bool() const { return connection_ != nullptr; }
+
+    /// The source is a SELECT or the name of a table. Only a recordset that can be written keeps the file open.
+    Recordset OpenRecordset(const Sql& source, RecordsetKind kind = RecordsetKind::Snapshot) const;
+
+    /// Runs one statement and gives the number of rows it changed.
+    int Execute(const Sql& statement) const;
+
+    /// Runs any number of statements without values, such as a schema file.
+    void ExecuteScript(const QString& script) const;
+
+    /// The fields of a table, linked or not, in definition order; an Error for a stored query or a missing table.
+    std::vector<Field> TableFields(const QString& table) const;
+
+private:
+    friend class Workspace;
+    std::shared_ptr<Connection> connection_;
+};
+
+} // namespace qv

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/engine/Value.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace qv {
+
+enum class FieldType { Text, Integer, Real, Boolean, DateTime };
+
+struct Field {
+    QString name;
+    FieldType type = FieldType::Text;
+    QString sourceTable; ///< The stored table, never an alias; empty for a computed column.
+};
+
+/// A result, read whole when it is opened, with a current row. Copies are handles on the same rows and position.
+/// A default one is "nothing": every use of it but the test is an Error.
+class Recordset {
+public:
+    Recordset() = default;
+    explicit operator bool() const { return state_ != nullptr; }
+
+    // Shape
+    const std::vector<Field>& Fields() const;
+    std::optional<int> FieldIndex(QStringView name) const; ///< The first field of that name, from 0.
+    int RecordCount() const;
+
+    // Walking
+    bool Eof() const;
+    void MoveFirst();
+    void MoveNext();
+
+    // The current row; an Error when there is no such field or no current row.
+    const Value& operator[](int index) const;
+    const Value& operator[](const QString& name) const;
+
+    // Writing, on a dynaset of one table
+    void AddNew();
+    void Edit();
+    void Set(const QString& name, const Value& value); ///< Converted to the field's type, or an Error.
+    void Update();
+
+private:
+    friend class Database;
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+} // namespace qv

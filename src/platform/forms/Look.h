@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Colour.h"
+
+#include <QColor>
+#include <QFont>
+#include <QIcon>
+
+class QWidget;
+
+namespace qv {
+
+inline const QString kProportionalFont = "ＭＳ Ｐゴシック";
+inline const QString kFixedFont = "ＭＳ ゴシック";
+
+/// The font of that name, or the installed one that stands in for it.
+QFont Font(const QString& name, double points, bool bold = false);
+
+/// icons/<name>.svg, crisp at any scale.
+QIcon Icon(const QString& name);
+
+QColor ToQColor(Colour colour);
+Colour ToColour(const QColor& colour);
+
+/// Gives a control its own colours, whatever the desktop's theme.
+void SetForeColor(QWidget& control, Colour colour);
+void SetBackColor(QWidget& control, Colour colour);
+
+} // namespace qv

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace qv {
+
+enum class MsgIcon { None, Information, Question, Exclamation, Critical };
+
+struct Message {
+    QString text;
+    MsgIcon icon = MsgIcon::None;
+    QString title;
+    bool asks = false; ///< Yes and No, with No the default, in place of OK.
+};
+
+/// A modal message of plain text. An empty title stands for the application title.
+void MsgBox(const QString& text, MsgIcon icon = MsgIcon::None, const QString& title = {});
+
+/// The same with Yes and No; true for Yes.
+bool AskYesNo(const QString& text, MsgIcon icon = MsgIcon::Question, const QString& title = {});
+
+/// Takes the place of the message boxes and gives the answer; an empty function brings them back. For tests.
+void InterceptMessages(std::function<bool(const Message&)> interceptor);
+
+} // namespace qv
