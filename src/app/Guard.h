@@ -11,12 +11,10 @@ bool Guard(const QString& procedure, Body&& body)
     try {
         body();
         return true;
-    } catch (const Error& error) {
-        gLog.WriteLog(error, procedure);
     } catch (const std::exception& failure) {
-        gLog.WriteLog(Error(err::kInternal, failure.what()), procedure);
+        gLog.WriteLog(AsError(failure), procedure);
+        return false;
     }
-    return false;
 }
 
 /// `body` as an event handler that guards itself.

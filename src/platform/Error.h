@@ -42,4 +42,11 @@ private:
     QByteArray what_;
 };
 
+/// What the standard library raised, as an Error.
+inline Error AsError(const std::exception& failure)
+{
+    const auto* error = dynamic_cast<const Error*>(&failure);
+    return error ? *error : Error(err::kInternal, failure.what());
+}
+
 } // namespace qv

@@ -27,7 +27,7 @@ QLabel* MakeLabel(const QString& name, const QString& text = {});
 /// The same with a border and centred text.
 QLabel* MakeBoxedLabel(const QString& name, const QString& text = {});
 
-/// A button that answers Enter only while it has the focus, unless it is made the default.
+/// A button that does not answer Enter unless it is made the default.
 QPushButton* MakeButton(const QString& name, const QString& caption, Handler click);
 
 /// A user's text as the caption of a tab or menu entry, in which "&" would mark an access key.

@@ -37,6 +37,7 @@ protected:
 
 private:
     bool loaded_ = true;
+    bool unloading_ = false;
 };
 
 /// The form, or null when it was never made or has been unloaded.

@@ -13,7 +13,7 @@ namespace qv {
 inline const QString kProportionalFont = "ＭＳ Ｐゴシック";
 inline const QString kFixedFont = "ＭＳ ゴシック";
 
-/// The font of that name, or the installed one that stands in for it.
+/// The installed font that stands in for the one of that name.
 QFont Font(const QString& name, double points, bool bold = false);
 
 /// icons/<name>.svg, crisp at any scale.

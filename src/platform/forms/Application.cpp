@@ -1,0 +1,107 @@
+#include "platform/forms/Application.h"
+
+#include "platform/forms/Busy.h"
+#include "platform/forms/Look.h"
+
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QShortcutEvent>
+#include <QTranslator>
+#include <QWidget>
+
+namespace qv {
+namespace {
+
+/// Runs before QApplication's constructor, which reads the attribute.
+int& At96Dpi(int& argc)
+{
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
+    return argc;
+}
+
+bool IsUserInput(const QEvent& event)
+{
+    switch (event.type()) {
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+        return true;
+    case QEvent::Close:
+        return event.spontaneous();
+    default:
+        // Releases pass, or a control that was pressed just before would stay down.
+        return false;
+    }
+}
+
+/// The window that a widget, or a shortcut's action, belongs to. A menu counts as part of its owner.
+const QWidget* WindowOf(const QObject* object)
+{
+    for (; object; object = object->parent()) {
+        const auto* widget = qobject_cast<const QWidget*>(object);
+        if (widget && widget->isWindow() && widget->windowType() != Qt::Popup)
+            return widget;
+    }
+    return nullptr;
+}
+
+bool IsSwallowed(const QObject& receiver, const QEvent& event)
+{
+    if (!IsUserInput(event))
+        return false;
+    const QWidget* window = WindowOf(&receiver);
+    return window && !IsEnabled(*window);
+}
+
+} // namespace
+
+Application::Application(int& argc, char** argv, const QString& title) : QApplication(At96Dpi(argc), argv)
+{
+    setApplicationName(title);
+    setQuitOnLastWindowClosed(false);
+    setFont(Font(kProportionalFont, 9));
+    setWindowIcon(Icon("app"));
+
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    auto* translator = new QTranslator(this);
+    if (translator->load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(translator);
+}
+
+void Application::OnStrayError(std::function<void(const Error&)> listener)
+{
+    strayError_ = std::move(listener);
+}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    if (IsSwallowed(*receiver, *event)) {
+        event->setAccepted(event->type() != QEvent::Close);
+        return true;
+    }
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& failure) {
+        if (!strayError_)
+            throw;
+        strayError_(AsError(failure));
+        return true;
+    }
+}
+
+QString AppTitle()
+{
+    return QCoreApplication::applicationName();
+}
+
+void DoEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+} // namespace qv

@@ -1,0 +1,39 @@
+#include "platform/forms/Controls.h"
+
+namespace qv {
+
+QString ArrayName(const QString& name, int index)
+{
+    return name + '_' + QString::number(index);
+}
+
+QLabel* MakeLabel(const QString& name, const QString& text)
+{
+    auto* label = Make<QLabel>(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    return label;
+}
+
+QLabel* MakeBoxedLabel(const QString& name, const QString& text)
+{
+    QLabel* label = MakeLabel(name, text);
+    label->setFrameShape(QFrame::StyledPanel);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QPushButton* MakeButton(const QString& name, const QString& caption, Handler click)
+{
+    auto* button = Make<QPushButton>(name, caption);
+    button->setAutoDefault(false);
+    QObject::connect(button, &QPushButton::clicked, button, std::move(click));
+    return button;
+}
+
+QString LiteralCaption(QString text)
+{
+    return text.replace(u'&', "&&");
+}
+
+} // namespace qv
