@@ -33,6 +33,7 @@ struct Cell {
     /// What the cell shows: a number in its cell's format, any other value as it is.
     QString Text() const;
 
+    bool IsTicked() const { return value == u"1"; }
     void SwapColours() { std::swap(foreColor, backColor); }
 };
 
@@ -41,6 +42,19 @@ struct Column {
     bool hidden = false;
 
     bool IsDrawn() const { return width > 0 && !hidden; }
+};
+
+struct CellPlace {
+    int col = 0;
+    int row = 0;
+    bool operator==(const CellPlace&) const = default;
+};
+
+/// A rectangle of cells, both corners included.
+struct Block {
+    CellPlace first;
+    CellPlace last;
+    bool operator==(const Block&) const = default;
 };
 
 /// The content of a grid, without a window. Columns and rows count from 1; row 0 holds the headers.

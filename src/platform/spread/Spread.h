@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/spread/Sheet.h"
+#include "platform/spread/SheetPainter.h"
 
 #include <QTableView>
 
@@ -8,11 +8,7 @@
 
 namespace qv {
 
-struct CellPlace {
-    int col = 0;
-    int row = 0;
-    bool operator==(const CellPlace&) const = default;
-};
+class SheetModel;
 
 /// The grid control: shows one Sheet and reports the mouse. The user cannot change a cell in it.
 class Spread : public QTableView {
@@ -63,11 +59,50 @@ public:
     /// Where a cell is drawn: in the viewport or, for row 0, in the header's viewport. Empty when it is not drawn.
     QRect CellRect(CellPlace place) const;
 
+    // Qt's view of the same geometry, frozen columns included.
+    QModelIndex indexAt(const QPoint& point) const override;
+    QRect visualRect(const QModelIndex& index) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 Q_SIGNALS:
-    // Row 0 is the header. A double-click comes after the click that began it.
+    // Row 0 is the header. A double-click comes after the click that began it. Clicks are reported when the button
+    // is released, so a handler may open a menu.
     void Click(int col, int row);
     void DblClick(int col, int row);
     void RightClick(int col, int row);
+
+protected:
+    bool viewportEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void updateGeometries() override;
+
+private:
+    class Header;
+    enum class Pane { Header, Body };
+
+    void Publish();
+    void Repaint();
+
+    /// The frozen columns in effect: none while they would leave the others no room.
+    int PinnedCols() const;
+    int PinnedWidth() const;
+    std::optional<CellPlace> PlaceAt(Pane pane, QPoint point) const;
+
+    bool PaneEvent(Pane pane, const QEvent& event);
+    void Paint(Pane pane);
+    void Mouse(Pane pane, const QMouseEvent& event);
+
+    Sheet sheet_;
+    SheetModel* model_; ///< Holds what the screen shows: the sheet as the last finished Edit left it.
+    SheetPainter painter_{Medium::Screen};
+    int openEdits_ = 0;
+
+    bool cellsVisible_ = true;
+    int frozenCols_ = 0;
+    Overlays overlays_;
+    CellPlace current_;
+    std::optional<CellPlace> pressed_;
 };
 
 } // namespace qv

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/spread/Sheet.h"
+#include "platform/spread/TextFitter.h"
+
+#include <QRect>
+
+#include <optional>
+
+namespace qv {
+
+/// What lies over the cells without changing them.
+struct Overlays {
+    std::optional<int> highlightedRow;
+    Colour highlight = kWhite;
+    std::optional<CellPlace> mark;
+    bool blackAndWhite = false;
+};
+
+/// Measures a sheet and draws it, for screen, preview and paper alike. Its places are logical pixels from the top left
+/// corner of the header row.
+class SheetPainter {
+public:
+    explicit SheetPainter(Medium medium);
+
+    /// The sheet must outlive its use here, and be set again after each change.
+    void SetSheet(const Sheet& sheet);
+
+    /// The left edge of a column and the top edge of a row; one past the last gives the far edge.
+    int Left(int col) const { return edges_[col - 1]; }
+    int Top(int row) const { return row == 0 ? 0 : headerHeight_ + (row - 1) * rowHeight_; }
+    int Width() const { return edges_.back(); }
+    int HeaderHeight() const { return headerHeight_; }
+    int RowHeight() const { return rowHeight_; }
+    QRect Rect(const Block& block) const;
+    QRect Rect(CellPlace place) const { return Rect({place, place}); }
+
+    /// One past the last when the place lies beyond the sheet.
+    int ColAt(int x) const;
+    int RowAt(int y) const;
+
+    /// Each cell comes with the lines at its right and below it.
+    void Paint(QPainter& painter, const Block& block, const Overlays& overlays);
+
+    static constexpr Colour kLineColour = Rgb(200, 204, 210);
+    static constexpr Colour kStrongLineColour = Rgb(140, 146, 156);
+
+    /// The thickness of a line: whole device pixels on screen, so that all lines look alike at any scale.
+    double LineWidth(const QPainter& painter) const;
+
+private:
+    const FittedText& FitHeader(int col);
+
+    void PaintBackgrounds(QPainter& painter, const Block& block, const Overlays& overlays) const;
+    void PaintLines(QPainter& painter, const Block& block) const;
+    void PaintMark(QPainter& painter, CellPlace place) const;
+    void PaintContent(QPainter& painter, const Cell& cell, QRect rect);
+    void PaintText(QPainter& painter, const FittedText& text, const QRect& rect, HAlign align) const;
+
+    Medium medium_;
+    TextFitter fitter_;
+    const Sheet* sheet_ = nullptr;
+
+    std::vector<int> edges_{0};
+    double points_ = 0;
+    int em_ = 0;
+    int lineHeight_ = 0;
+    int rowHeight_ = 1;
+    int headerHeight_ = 0;
+};
+
+} // namespace qv

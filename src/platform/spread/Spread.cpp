@@ -1,0 +1,163 @@
+#include "platform/spread/Spread.h"
+
+#include "platform/spread/SheetModel.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+
+namespace qv {
+
+/// Qt's header keeps the column widths; the grid draws it and reads its mouse.
+class Spread::Header : public QHeaderView {
+public:
+    explicit Header(Spread& spread) : QHeaderView(Qt::Horizontal, &spread), spread_(spread) {}
+
+    QSize sizeHint() const override { return {0, spread_.painter_.HeaderHeight()}; }
+
+protected:
+    bool viewportEvent(QEvent* event) override
+    {
+        return spread_.PaneEvent(Pane::Header, *event) || QHeaderView::viewportEvent(event);
+    }
+
+private:
+    Spread& spread_;
+};
+
+Spread::Edit::Edit(Spread& spread) : spread_(spread)
+{
+    ++spread_.openEdits_;
+}
+
+Spread::Edit::~Edit()
+{
+    if (--spread_.openEdits_ == 0)
+        spread_.Publish();
+}
+
+Sheet& Spread::Edit::operator*() const
+{
+    return spread_.sheet_;
+}
+
+Spread::Spread(QWidget* parent) : QTableView(parent), model_(new SheetModel(this))
+{
+    setHorizontalHeader(new Header(*this));
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+        header->setMinimumSectionSize(0);
+        header->setSectionResizeMode(QHeaderView::Fixed);
+    }
+    verticalHeader()->hide();
+    for (QWidget* pane : {viewport(), horizontalHeader()->viewport()}) {
+        pane->setAutoFillBackground(false);
+        pane->setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    setSelectionMode(NoSelection);
+    setEditTriggers(NoEditTriggers);
+    setTabKeyNavigation(false);
+    setAutoScroll(false);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setVerticalScrollMode(ScrollPerPixel);
+    setModel(model_);
+    Publish();
+}
+
+const Sheet& Spread::Cells() const
+{
+    return sheet_;
+}
+
+void Spread::SetSheet(Sheet sheet)
+{
+    *Edit(*this) = std::move(sheet);
+    overlays_ = {};
+    current_ = {};
+    pressed_.reset();
+}
+
+void Spread::SetCellsVisible(bool visible)
+{
+    cellsVisible_ = visible;
+    Repaint();
+}
+
+bool Spread::CellsVisible() const
+{
+    return cellsVisible_;
+}
+
+void Spread::SetFrozenCols(int count)
+{
+    frozenCols_ = count;
+    Repaint();
+}
+
+int Spread::FrozenCols() const
+{
+    return frozenCols_;
+}
+
+void Spread::ScrollHome()
+{
+    horizontalScrollBar()->setValue(0);
+    verticalScrollBar()->setValue(0);
+}
+
+CellPlace Spread::Current() const
+{
+    return current_;
+}
+
+void Spread::SetCurrent(CellPlace place)
+{
+    current_ = place;
+}
+
+void Spread::SetHighlight(std::optional<int> row, Colour colour)
+{
+    overlays_.highlightedRow = row;
+    overlays_.highlight = colour;
+    Repaint();
+}
+
+std::optional<int> Spread::HighlightedRow() const
+{
+    return overlays_.highlightedRow;
+}
+
+void Spread::SetMark(std::optional<CellPlace> place)
+{
+    overlays_.mark = place;
+    Repaint();
+}
+
+std::optional<CellPlace> Spread::MarkedCell() const
+{
+    return overlays_.mark;
+}
+
+void Spread::Publish()
+{
+    model_->SetCells(sheet_);
+    painter_.SetSheet(model_->Cells());
+    {
+        // One new layout for all columns, not one for each.
+        const QSignalBlocker quiet(horizontalHeader());
+        for (int col = 1; col <= sheet_.MaxCols(); ++col)
+            horizontalHeader()->resizeSection(col - 1, painter_.Left(col + 1) - painter_.Left(col));
+    }
+    if (verticalHeader()->defaultSectionSize() != painter_.RowHeight())
+        verticalHeader()->setDefaultSectionSize(painter_.RowHeight());
+    updateGeometries();
+    Repaint();
+}
+
+void Spread::Repaint()
+{
+    viewport()->update();
+    horizontalHeader()->viewport()->update();
+}
+
+} // namespace qv

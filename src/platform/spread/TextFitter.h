@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QCache>
+#include <QGlyphRun>
+#include <QString>
+
+#include <vector>
+
+class QPainter;
+
+namespace qv {
+
+/// Paper takes the letters' true shapes; the screen takes them snapped to its pixels.
+enum class Medium { Screen, Paper };
+
+/// A text shaped, broken into lines and condensed for the room that it has.
+struct FittedText {
+    struct Line {
+        QList<QGlyphRun> glyphs;
+        QPointF origin; ///< Where the line's baseline begins among its glyphs.
+        double width = 0;
+    };
+
+    std::vector<Line> lines;
+    double squeeze = 1; ///< The horizontal scale.
+
+    double Width(const Line& line) const { return line.width * squeeze; }
+    void Draw(QPainter& painter, const Line& line, QPointF baseline) const;
+};
+
+/// Fits texts into cells. Shaping is most of the cost of painting a grid and cards repeat themselves, so it remembers
+/// a bounded number of results.
+class TextFitter {
+public:
+    struct Request {
+        QString text;
+        QString fontName;
+        double points = 9;
+        bool bold = false;
+        int room = 0; ///< In logical pixels.
+        int maxLines = 1;
+        bool operator==(const Request&) const = default;
+    };
+
+    explicit TextFitter(Medium medium);
+
+    /// Valid until the next call. Only prose too long to be read when condensed loses its end.
+    const FittedText& Fit(Request request);
+
+private:
+    Medium medium_;
+    QCache<Request, FittedText> fitted_;
+};
+
+size_t qHash(const TextFitter::Request& request, size_t seed = 0);
+
+} // namespace qv
