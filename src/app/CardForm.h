@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "platform/forms/Busy.h"
 
-class QWidget;
+#include <QString>
 
 namespace qv {
 
@@ -33,6 +33,12 @@ public:
     Working(CardForm& form, const QString& status);
     ~Working();
     Q_DISABLE_COPY_MOVE(Working)
+
+private:
+    CardForm& form_;
+    QPointer<QWidget> window_; ///< Events run during the work, and one of them may unload the window.
+    Disabled disabled_;
+    Hourglass hourglass_;
 };
 
 } // namespace qv
