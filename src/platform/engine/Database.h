@@ -3,11 +3,17 @@
 #include "platform/engine/Recordset.h"
 #include "platform/engine/Sql.h"
 
+#include <chrono>
 #include <memory>
 
 namespace qv {
 
 class Connection;
+class Workspace;
+
+/// How long a statement waits for another program's lock. A caller that tries again by itself passes a shorter one.
+using LockWait = std::chrono::milliseconds;
+constexpr LockWait kLockWait{2000};
 
 enum class RecordsetKind { Snapshot, Dynaset };
 
@@ -19,10 +25,10 @@ public:
     explicit operator bool() const { return connection_ != nullptr; }
 
     /// The source is a SELECT or the name of a table. Only a recordset that can be written keeps the file open.
-    Recordset OpenRecordset(const Sql& source, RecordsetKind kind = RecordsetKind::Snapshot) const;
+    Recordset OpenRecordset(const Sql& source, RecordsetKind kind = RecordsetKind::Snapshot, LockWait wait = kLockWait) const;
 
     /// Runs one statement and gives the number of rows it changed.
-    int Execute(const Sql& statement) const;
+    int Execute(const Sql& statement, LockWait wait = kLockWait) const;
 
     /// Runs any number of statements without values, such as a schema file.
     void ExecuteScript(const QString& script) const;
@@ -32,6 +38,12 @@ public:
 
 private:
     friend class Workspace;
+    friend class Recordset;
+
+    Connection& Opened() const;
+    Result Run(const Sql& statement, LockWait wait) const;
+
+    Workspace* workspace_ = nullptr;
     std::shared_ptr<Connection> connection_;
 };
 

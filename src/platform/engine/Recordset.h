@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/engine/Value.h"
+#include "platform/engine/Field.h"
 
 #include <memory>
 #include <optional>
@@ -8,13 +8,8 @@
 
 namespace qv {
 
-enum class FieldType { Text, Integer, Real, Boolean, DateTime };
-
-struct Field {
-    QString name;
-    FieldType type = FieldType::Text;
-    QString sourceTable; ///< The stored table, never an alias; empty for a computed column.
-};
+class Database;
+struct Result;
 
 /// A result, read whole when it is opened, with a current row. Copies are handles on the same rows and position.
 /// A default one is "nothing": every use of it but the test is an Error.
@@ -39,13 +34,20 @@ public:
 
     // Writing, on a dynaset of one table
     void AddNew();
-    void Edit();
+    void Edit(); ///< Update finds the row by the values that were read, and fails unless just one row has them.
     void Set(const QString& name, const Value& value); ///< Converted to the field's type, or an Error.
     void Update();
+    void CancelUpdate();
 
 private:
     friend class Database;
     struct State;
+
+    /// Written through `database`, unless that is nothing.
+    Recordset(Result result, const Database& database);
+    State& Opened() const;
+    int RequireField(const QString& name) const;
+
     std::shared_ptr<State> state_;
 };
 

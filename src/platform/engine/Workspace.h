@@ -1,22 +1,45 @@
 #pragma once
 
 #include "platform/engine/Database.h"
+#include "platform/engine/FileId.h"
+
+#include <map>
 
 namespace qv {
 
 /// Opens databases, one connection per file, and holds the transaction that covers them all.
+/// It must outlive its databases.
 class Workspace {
 public:
+    Workspace() = default;
+    Q_DISABLE_COPY_MOVE(Workspace)
+
     /// An Error when the file is missing, locked or not a database.
-    Database OpenDatabase(const QString& path);
+    Database OpenDatabase(const QString& path, LockWait wait = kLockWait);
 
     /// An Error when the file exists.
     Database CreateDatabase(const QString& path);
 
-    /// A database joins the transaction with its first write. After a failed commit the transaction is rolled back.
+    /// A file joins the transaction with its first write. After a failed commit the transaction is rolled back.
+    /// Transactions nest; a rollback without one does nothing.
     void BeginTrans();
     void CommitTrans();
-    void Rollback();
+    void Rollback() noexcept;
+
+private:
+    friend class Database;
+
+    std::shared_ptr<Connection> Connect(const QString& path, LockWait wait);
+
+    Result Run(Connection& home, const Sql& statement, LockWait wait);
+    void RunScript(Connection& home, const QString& script);
+    std::shared_ptr<Connection> Route(Connection& home, const QString& statement, LockWait wait);
+    void Enlist(Connection& connection);
+    void RequireIntact() const;
+
+    std::map<FileId, std::weak_ptr<Connection>> connections_;
+    std::vector<std::shared_ptr<Connection>> enlisted_;
+    int depth_ = 0;
 };
 
 Workspace& DefaultWorkspace();
@@ -35,7 +58,8 @@ private:
     Workspace* workspace_;
 };
 
-/// Writes a compacted copy of a database into a new file.
-void CompactDatabase(const QString& source, const QString& destination);
+/// Compacts a database into the new file `workFile`, which then takes its place in one step. After an Error the
+/// database is as it was.
+void CompactDatabase(const QString& path, const QString& workFile);
 
 } // namespace qv

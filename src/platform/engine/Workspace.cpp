@@ -1,0 +1,169 @@
+#include "platform/engine/Workspace.h"
+
+#include "platform/engine/Connection.h"
+#include "platform/engine/Errors.h"
+#include "platform/os/Files.h"
+
+#include <QFile>
+#include <QScopeGuard>
+
+#include <algorithm>
+
+namespace qv {
+
+Database Workspace::OpenDatabase(const QString& path, LockWait wait)
+{
+    Database database;
+    database.workspace_ = this;
+    database.connection_ = Connect(NativePath(path), wait);
+    if (database.connection_.use_count() > 1) // open since before, and perhaps locked by now
+        database.Run("SELECT 1 FROM sqlite_schema LIMIT 0", wait);
+    return database;
+}
+
+Database Workspace::CreateDatabase(const QString& path)
+{
+    QFile file(NativePath(path));
+    if (!file.open(QIODevice::NewOnly)) {
+        throw file.exists() ? Error(err::kDatabaseExists, "データベースは既に存在します。: " + path)
+                            : Error(err::kInvalidPath, "データベースを作成できません。: " + path);
+    }
+    file.close();
+    const Database database = OpenDatabase(path);
+    database.connection_->RunScript("PRAGMA user_version = 0"); // writes the file's header
+    return database;
+}
+
+std::shared_ptr<Connection> Workspace::Connect(const QString& path, LockWait wait)
+{
+    const FileId file = RequireDatabaseFile(path);
+    std::erase_if(connections_, [](const auto& entry) { return entry.second.expired(); });
+    if (const auto open = connections_.find(file); open != connections_.end())
+        return open->second.lock();
+
+    auto connection = std::make_shared<Connection>(path, wait);
+    connection->AttachLinks();
+    connections_[file] = connection;
+    return connection;
+}
+
+Result Workspace::Run(Connection& home, const Sql& statement, LockWait wait)
+{
+    home.SetLockWait(wait);
+    if (depth_ == 0)
+        return home.Run(statement);
+
+    const auto connection = Route(home, statement.text, wait);
+    connection->SetLockWait(wait);
+    if (connection->Prepare(statement.text).statement.Writes())
+        Enlist(*connection);
+    return connection->Run(statement);
+}
+
+void Workspace::RunScript(Connection& home, const QString& script)
+{
+    home.SetLockWait(kLockWait);
+    if (depth_ > 0)
+        Enlist(home);
+    home.RunScript(script);
+}
+
+/// Inside a transaction SQLite keeps every lock to the end, those of reads too. So a statement on one linked file runs
+/// on that file's own connection: the database that links to it stays free for other programs, and whoever opens the
+/// file directly sees the pending rows.
+std::shared_ptr<Connection> Workspace::Route(Connection& home, const QString& statement, LockWait wait)
+{
+    const Connection::Prepared& prepared = home.Prepare(statement);
+    for (const QString& file : prepared.linkedFiles) {
+        if (home.HoldsLockOn(file))
+            continue;
+        auto own = Connect(file, wait);
+        if (!prepared.usesOwnFile && prepared.linkedFiles.size() == 1)
+            return own;
+        if (own->InTransaction())
+            throw Error(err::kNotInTransaction, "更新中のリンクテーブルは、他のファイルのテーブルと結合できません。");
+    }
+    return home.shared_from_this();
+}
+
+void Workspace::Enlist(Connection& connection)
+{
+    RequireIntact();
+    if (connection.InTransaction())
+        return;
+    connection.RunScript("BEGIN;" + QString("SAVEPOINT nested;").repeated(depth_ - 1));
+    enlisted_.push_back(connection.shared_from_this());
+}
+
+/// SQLite answers some failures, a full disk for one, by rolling back on its own.
+void Workspace::RequireIntact() const
+{
+    if (!std::ranges::all_of(enlisted_, &Connection::InTransaction))
+        throw Error(err::kNoTransaction, "トランザクションは、エラーのため既に取り消されています。");
+}
+
+void Workspace::BeginTrans()
+{
+    RequireIntact();
+    for (const auto& connection : enlisted_)
+        connection->RunScript("SAVEPOINT nested");
+    ++depth_;
+}
+
+void Workspace::CommitTrans()
+{
+    if (depth_ == 0)
+        throw Error(err::kNoTransaction, "トランザクションが開始されていません。");
+    auto undo = qScopeGuard([this] { Rollback(); });
+    RequireIntact();
+
+    // No file is committed before all are ours: a reader of the last one must not leave the work half done.
+    const bool outermost = depth_ == 1;
+    for (const auto& connection : enlisted_) {
+        connection->SetLockWait(kLockWait);
+        if (outermost && enlisted_.size() > 1)
+            connection->PrepareCommit();
+    }
+    for (const auto& connection : enlisted_)
+        connection->RunScript(outermost ? "COMMIT" : "RELEASE nested");
+
+    undo.dismiss();
+    if (--depth_ == 0)
+        enlisted_.clear();
+}
+
+void Workspace::Rollback() noexcept
+{
+    if (depth_ == 0)
+        return;
+    for (const auto& connection : enlisted_)
+        connection->Abandon(depth_ == 1 ? "ROLLBACK" : "ROLLBACK TO nested; RELEASE nested");
+    if (--depth_ == 0)
+        enlisted_.clear();
+}
+
+Workspace& DefaultWorkspace()
+{
+    static Workspace workspace;
+    return workspace;
+}
+
+Transaction::Transaction(Workspace& workspace) : workspace_(&workspace)
+{
+    workspace.BeginTrans();
+}
+
+Transaction::~Transaction()
+{
+    if (workspace_)
+        workspace_->Rollback();
+}
+
+void Transaction::Commit()
+{
+    if (!workspace_)
+        throw Error(err::kNoTransaction, "トランザクションは既に終了しています。");
+    std::exchange(workspace_, nullptr)->CommitTrans();
+}
+
+} // namespace qv
