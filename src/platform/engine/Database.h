@@ -25,7 +25,8 @@ public:
     explicit operator bool() const { return connection_ != nullptr; }
 
     /// The source is a SELECT or the name of a table. Only a recordset that can be written keeps the file open.
-    Recordset OpenRecordset(const Sql& source, RecordsetKind kind = RecordsetKind::Snapshot, LockWait wait = kLockWait) const;
+    Recordset OpenRecordset(const Sql& source, RecordsetKind kind = RecordsetKind::Snapshot,
+                            LockWait wait = kLockWait) const;
 
     /// Runs one statement and gives the number of rows it changed.
     int Execute(const Sql& statement, LockWait wait = kLockWait) const;

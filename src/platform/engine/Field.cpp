@@ -12,9 +12,9 @@ namespace {
 
 // The first word found in a declaration decides, much as it decides SQLite's affinity.
 constexpr std::pair<QStringView, FieldType> kTypeWords[] = {
-    {u"TEXT", FieldType::Text},     {u"INT", FieldType::Integer},   {u"REAL", FieldType::Real},
-    {u"FLOA", FieldType::Real},     {u"DOUB", FieldType::Real},     {u"NUM", FieldType::Real},
-    {u"DEC", FieldType::Real},      {u"BOOL", FieldType::Boolean},  {u"DATE", FieldType::DateTime},
+    {u"TEXT", FieldType::Text},     {u"INT", FieldType::Integer},  {u"REAL", FieldType::Real},
+    {u"FLOA", FieldType::Real},     {u"DOUB", FieldType::Real},    {u"NUM", FieldType::Real},
+    {u"DEC", FieldType::Real},      {u"BOOL", FieldType::Boolean}, {u"DATE", FieldType::DateTime},
     {u"TIME", FieldType::DateTime},
 };
 

@@ -101,7 +101,7 @@ void Statement::Describe()
 {
     sqlite3_stmt* statement = statement_.get();
     std::vector<Field> fields(sqlite3_column_count(statement));
-    for (int column = 0; Field& field : fields) {
+    for (int column = 0; Field & field : fields) {
         field.name = sqlite3_column_name(statement, column);
         field.sourceTable = sqlite3_column_table_name(statement, column);
         field.sourceField = sqlite3_column_origin_name(statement, column);
