@@ -31,6 +31,8 @@ public:
     void GetData(int row, FieldRecord& record) const;
 
 private:
+    Spread& Grid() const;
+
     Spread* grid_ = nullptr;
 };
 

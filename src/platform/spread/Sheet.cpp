@@ -1,6 +1,7 @@
 #include "platform/spread/Sheet.h"
 
 #include "platform/Error.h"
+#include "platform/engine/Recordset.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Text.h"
 
@@ -56,6 +57,21 @@ Sheet::Sheet(int maxCols, int maxRows)
     columns_.resize(maxCols);
     rows_.front().resize(maxCols);
     SetMaxRows(maxRows);
+}
+
+Sheet::Sheet(Recordset& records) : Sheet(int(records.Fields().size()), records.RecordCount())
+{
+    for (int col = 1; col <= MaxCols(); ++col)
+        SetText(col, 0, records.Fields()[col - 1].name);
+    if (MaxRows() == 0)
+        return;
+
+    records.MoveFirst();
+    for (int row = 1; row <= MaxRows(); ++row, records.MoveNext()) {
+        for (int col = 1; col <= MaxCols(); ++col)
+            SetText(col, row, records[col - 1].Text());
+    }
+    records.MoveFirst();
 }
 
 int Sheet::MaxCols() const
