@@ -43,7 +43,7 @@ public:
     void Paint(QPainter& painter, const Block& block, const Overlays& overlays);
 
     static constexpr Colour kLineColour = Rgb(200, 204, 210);
-    static constexpr Colour kStrongLineColour = Rgb(140, 146, 156);
+    static constexpr Colour kStrongLineColour = Rgb(144, 144, 144);
 
     /// The thickness of a line: whole device pixels on screen, so that all lines look alike at any scale.
     double LineWidth(const QPainter& painter) const;
