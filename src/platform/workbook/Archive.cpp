@@ -1,0 +1,166 @@
+#include "platform/workbook/Archive.h"
+
+#include "platform/os/Files.h"
+
+#include <QFileInfo>
+
+#include <zip.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace qv::workbook {
+namespace {
+
+// A day's workbook has some forty entries and unpacks to 2 MB; this leaves ample room for what users add.
+constexpr zip_int64_t kMaxEntries = 10'000;
+constexpr qint64 kMaxBytes = 256 << 20;
+
+constexpr zip_uint32_t kCompressionLevel = 6;
+
+template <typename T, auto release>
+using Handle = std::unique_ptr<T, std::integral_constant<decltype(release), release>>;
+using Source = Handle<zip_source_t, zip_source_free>;
+using Zip = Handle<zip_t, zip_discard>;
+
+void Require(bool succeeded)
+{
+    if (!succeeded)
+        throw Error(err::kInternal, "ブックを組み立てられません。");
+}
+
+/// Borrows the bytes; what is written to the source goes to memory of its own.
+Source SourceOf(const QByteArray& bytes)
+{
+    Source source(zip_source_buffer_create(bytes.constData(), bytes.size(), 0, nullptr));
+    Require(source != nullptr);
+    return source;
+}
+
+Zip Open(const Source& source, int flags)
+{
+    Zip zip(zip_open_from_source(source.get(), flags, nullptr));
+    if (!zip)
+        throw Unreadable("ZIP");
+    zip_source_keep(source.get());
+    return zip;
+}
+
+bool Escapes(const QString& name)
+{
+    return name.startsWith('/') || name.contains('\\') || name.split('/').contains("..");
+}
+
+QByteArray Unpack(zip_t* zip, const zip_stat_t& entry)
+{
+    // Asking for a byte more than is declared finds an entry that lies, and gets to the checksum at the end.
+    QByteArray content(entry.size + 1, Qt::Uninitialized);
+    const Handle<zip_file_t, zip_fclose> file(zip_fopen_index(zip, entry.index, 0));
+    if (!file || zip_fread(file.get(), content.data(), content.size()) != zip_int64_t(entry.size) ||
+        zip_fread(file.get(), &content.back(), 1) != 0)
+        throw Unreadable(entry.name);
+    content.chop(1);
+    return content;
+}
+
+void Put(zip_t* zip, const QByteArray& name, const QByteArray& content)
+{
+    Source source = SourceOf(content);
+    const zip_int64_t index = zip_file_add(zip, name.constData(), source.get(), ZIP_FL_OVERWRITE);
+    Require(index >= 0);
+    source.release(); // the archive's now
+    Require(zip_set_file_compression(zip, index, ZIP_CM_DEFLATE, kCompressionLevel) == 0);
+}
+
+QByteArray BytesOf(const Source& source)
+{
+    zip_stat_t stat;
+    Require(zip_source_stat(source.get(), &stat) == 0 && zip_source_open(source.get()) == 0);
+    QByteArray bytes(stat.size, Qt::Uninitialized);
+    const zip_int64_t count = zip_source_read(source.get(), bytes.data(), stat.size);
+    zip_source_close(source.get());
+    Require(count == bytes.size());
+    return bytes;
+}
+
+} // namespace
+
+Error Unreadable(const QString& place)
+{
+    return {err::kFileFormat, "ブックを読み込めません。形式が違うか、ファイルが壊れています。(" + place.left(80) + ")"};
+}
+
+Archive::Archive(const QString& path)
+{
+    if (const QFileInfo file(path); !file.isFile() || file.size() > kMaxBytes)
+        throw Unreadable(file.fileName());
+    packed_ = ReadFile(path);
+
+    const Zip zip = Open(SourceOf(packed_), ZIP_RDONLY);
+    const zip_int64_t count = zip_get_num_entries(zip.get(), 0);
+    if (count > kMaxEntries)
+        throw Unreadable("ZIP");
+
+    zip_uint64_t room = kMaxBytes;
+    for (zip_int64_t index = 0; index < count; ++index) {
+        zip_stat_t entry;
+        if (zip_stat_index(zip.get(), index, 0, &entry) != 0)
+            throw Unreadable("ZIP");
+        const QString name = entry.name;
+        if (entry.size > room || Escapes(name) || Contains(name))
+            throw Unreadable(name);
+        room -= entry.size;
+        entries_[name.toCaseFolded()] = {entry.name, Unpack(zip.get(), entry)};
+    }
+}
+
+bool Archive::Contains(const QString& name) const
+{
+    return entries_.contains(name.toCaseFolded());
+}
+
+const QByteArray& Archive::Read(const QString& name) const
+{
+    const auto found = entries_.find(name.toCaseFolded());
+    if (found == entries_.end())
+        throw Unreadable(name);
+    return found->second.content;
+}
+
+bool Archive::Mentions(const QByteArray& text) const
+{
+    return std::ranges::any_of(entries_, [&](const auto& entry) { return entry.second.content.contains(text); });
+}
+
+void Archive::Write(const QString& name, const QByteArray& content)
+{
+    Entry& entry = entries_.try_emplace(name.toCaseFolded(), Entry{name.toUtf8()}).first->second;
+    entry.content = content;
+    entry.written = true;
+}
+
+void Archive::Remove(const QString& name)
+{
+    entries_.erase(name.toCaseFolded());
+}
+
+QByteArray Archive::Pack() const
+{
+    const Source source = SourceOf(packed_);
+    Zip zip = Open(source, packed_.isEmpty() ? ZIP_TRUNCATE : 0);
+
+    for (zip_int64_t index = zip_get_num_entries(zip.get(), 0); index-- > 0;) {
+        if (!Contains(zip_get_name(zip.get(), index, 0)))
+            Require(zip_delete(zip.get(), index) == 0);
+    }
+    for (const auto& [key, entry] : entries_) {
+        if (entry.written)
+            Put(zip.get(), entry.name, entry.content);
+    }
+
+    Require(zip_close(zip.get()) == 0);
+    zip.release(); // closing freed it
+    return BytesOf(source);
+}
+
+} // namespace qv::workbook
