@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 
 namespace qv {
 namespace {
@@ -147,11 +148,11 @@ void Book::Write(const QString& name, const CellBlock& block)
 
 bool Book::IsUsed(const Tab& tab) const
 {
-    // Charts, pictures and comments hang on links; formulas name a sheet as Name! or 'Name'!.
+    // Charts, pictures and comments hang on links; formulas name a sheet as Name!, 'Name'! or Name:Other!.
     const QByteArray name = Get(tab.entry, "name").toUtf8();
-    const Archive& files = package_.Files();
+    const auto mentioned = [&](const char* end) { return package_.Files().Mentions(name + end); };
     return !package_.LinksOf(tab.part).empty() || HasCells(package_.Load(tab.part).document_element()) ||
-           files.Mentions(name + "!") || files.Mentions(name + "'!") || files.Mentions(name + "&apos;!");
+           std::ranges::any_of(std::array{"!", "'!", "&apos;!", ":"}, mentioned);
 }
 
 void Book::RemoveIfUnused(const QString& name)
