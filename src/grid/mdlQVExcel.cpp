@@ -3,6 +3,7 @@
 #include "app/mdlQVView.h"
 #include "db/Racing.h"
 #include "platform/Error.h"
+#include "platform/forms/Application.h"
 #include "platform/forms/Look.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/os/Files.h"
@@ -93,13 +94,15 @@ void ExportSpreadToExcel(const QString& workbookPath, const QString& sheetName, 
 {
     const QString path = NativePath(workbookPath);
     if (IsWorkbookOpen(path)) {
-        MsgBox("現在EXCELが起動しています。EXCELを終了してから再度処理を行って下さい。", MsgIcon::Exclamation, "起動確認");
+        MsgBox("現在EXCELが起動しています。EXCELを終了してから再度処理を行って下さい。", MsgIcon::Exclamation,
+               "起動確認");
         return;
     }
 
     try {
         CardForm& form = *gCurForm;
         const Working working(form, "EXCEL出力中です。しばらくお待ちください");
+        DoEvents(); // the status text is on screen, however long the workbook takes to read
         WriteWorksheet(path, sheetName, BlockOf(grid, form), kDefaultSheets);
     } catch (const Error& error) {
         MsgBox("NG !!! - MAKE\n" + error.Description());

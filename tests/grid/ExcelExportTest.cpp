@@ -84,10 +84,10 @@ for c in sheet['A1'], sheet['B2'], sheet['D3']:
     print(b.left.style, b.top.style, b.right.style, b.bottom.style)
 print(*((int(c.width), c.hidden) for c in sheet.column_dimensions.values()))
 )"),
-                ElementsAre("'馬番' ＭＳ Ｐゴシック 10.5 False FF000000 FFC0C0C0 General None", "medium medium thin thin",
-                            "'01' ＭＳ ゴシック 10.5 True FFFF0000 FF010203 @ right", "thin thin thin thin",
-                            "7 ＭＳ Ｐゴシック 10.5 False FF000000 FFFFFFFF General None", "thin thin medium medium",
-                            "(3, False) (9, False) (0, True) (5, True)"));
+                ElementsAre("'馬番' ＭＳ Ｐゴシック 10.5 False FF000000 FFC0C0C0 General None",
+                            "medium medium thin thin", "'01' ＭＳ ゴシック 10.5 True FFFF0000 FF010203 @ right",
+                            "thin thin thin thin", "7 ＭＳ Ｐゴシック 10.5 False FF000000 FFFFFFFF General None",
+                            "thin thin medium medium", "(3, False) (9, False) (0, True) (5, True)"));
 }
 
 TEST_F(ExcelExportTest, OnlyPlainNumbersOutsideEditCellsArriveAsNumbers)

@@ -184,9 +184,9 @@ void Book::Activate(const QString& name)
     const auto active = Find(name);
     active->entry.remove_attribute("state"); // a hidden sheet cannot be the active one
 
-    const Node views = Ensure(Root(), "bookViews",
-                              {"fileVersion", "fileSharing", "workbookPr", "AlternateContent", "revisionPtr",
-                               "workbookProtection"});
+    const Node views =
+        Ensure(Root(), "bookViews",
+               {"fileVersion", "fileSharing", "workbookPr", "AlternateContent", "revisionPtr", "workbookProtection"});
     Ensure(views, "workbookView");
     for (Node view : Children(views, "workbookView")) {
         Set(view, "activeTab", active - tabs_.begin());
