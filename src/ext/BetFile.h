@@ -2,6 +2,8 @@
 
 #include "ext/BetType.h"
 
+#include <QStringList>
+
 #include <vector>
 
 namespace qv {
@@ -27,9 +29,11 @@ private:
     std::vector<PickedBet> rows_;
 };
 
-/// The file of one race's picked bets.
+/// The file of one race's picked bets; docs/bets.md has the format.
 class BetFile {
 public:
+    BetFile();
+
     /// "QVBET" + race key with its layout "QVBET.FL", both in the program folder.
     static BetFile OfRace(const QString& appDir, const QString& raceKey);
 
@@ -45,10 +49,12 @@ public:
     PickedBets& Recordset() { return bets_; }
     const PickedBets& Recordset() const { return bets_; }
 
-    /// Replaces the file atomically.
+    /// Replaces the file atomically. An Error unless OpenData succeeded, so that a damaged file is never overwritten.
     void Save() const;
 
 private:
+    QStringList fields_;
+    QString path_;
     PickedBets bets_;
 };
 

@@ -21,4 +21,14 @@ inline QString BetTypeCode(BetType type)
     return QChar(static_cast<char>(type));
 }
 
+/// Whether `horses` is a combination of that type: its number of different two-digit horse numbers, joined, or for
+/// 枠連 two digits.
+bool IsCombination(BetType type, const QString& horses);
+
+/// "03" for 3.
+QString HorseText(int number);
+
+/// The horse numbers joined in ascending order: the combination of every bet but the exacta.
+QString SortKaime(const QString& first, const QString& second, const QString& third = {});
+
 } // namespace qv
