@@ -2,9 +2,15 @@
 
 #include "platform/Error.h"
 
+#include <QPointer>
+
 #include <functional>
+#include <map>
 
 namespace qv {
+
+class OddsWindow;
+struct OddsPage;
 
 /// The odds windows, one for each kind of odds.
 class OddsViewer {
@@ -28,6 +34,12 @@ public:
     void BetChanged();
 
     void CloseAll();
+
+private:
+    void Show(const OddsPage& page);
+
+    std::function<void(const Error&)> report_ = [](const Error&) {};
+    std::map<const OddsPage*, QPointer<OddsWindow>> windows_;
 };
 
 } // namespace qv
