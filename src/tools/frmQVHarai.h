@@ -1,0 +1,31 @@
+#pragma once
+
+#include "db/Racing.h"
+#include "platform/forms/Form.h"
+
+#include <vector>
+
+class QLabel;
+
+namespace qv {
+
+/// The payouts of one race. The program has one such window; every opening replaces its race.
+class frmQVHarai : public Form {
+public:
+    /// `race` names it in the caption: "2019/12/08 中山11R". After an Error nothing has changed.
+    static void Open(TableFamily family, const RaceKey& key, const QString& race);
+
+    /// Unloads the window if there is one.
+    static void Close();
+
+private:
+    frmQVHarai();
+    bool Form_Unload() override;
+    void tlbMain_ButtonClick(const QString& key);
+
+    QWidget* MakeBoard();
+
+    std::vector<QLabel*> entries_; ///< Combination and payout by turns, in the order of the pools.
+};
+
+} // namespace qv
