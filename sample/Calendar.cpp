@@ -23,9 +23,9 @@ struct Slot {
 };
 
 constexpr Slot kDay[] = {
-    {0, Maiden, true},    {30, Maiden, true},    {60, Maiden, false},  {90, Maiden, false},
-    {140, Debut, false},  {170, OneWin, true},   {200, OneWin, true},  {230, OneWin, false},
-    {265, TwoWins, false}, {300, ThreeWins, true}, {335, Open, false},   {375, TwoWins, true},
+    {0, Maiden, true},     {30, Maiden, true},     {60, Maiden, false}, {90, Maiden, false},
+    {140, Debut, false},   {170, OneWin, true},    {200, OneWin, true}, {230, OneWin, false},
+    {265, TwoWins, false}, {300, ThreeWins, true}, {335, Open, false},  {375, TwoWins, true},
 };
 
 constexpr int kFirstStart[] = {9 * 60 + 50, 10 * 60, 9 * 60 + 40};
@@ -78,7 +78,8 @@ Race RaceDay(QDate secondDay, bool isSecond, int region)
 Race Scheduled(Race race, int number, bool isSecond)
 {
     race.number = number;
-    race.key = QString::asprintf("%02d%02d%d%d%02d", race.course, race.date.year() % 100, race.meeting, race.day, number);
+    race.key =
+        QString::asprintf("%02d%02d%d%d%02d", race.course, race.date.year() % 100, race.meeting, race.day, number);
     Random random(race.key);
     const Slot& slot = kDay[number - 1];
     race.start = QTime(0, 0).addSecs(60 * (kFirstStart[race.region - 1] + slot.minute));

@@ -12,7 +12,7 @@ constexpr int kPrizePercent[] = {100, 40, 25, 15, 10};
 
 constexpr const char* kStables[] = {"美浦", "栗東", "地方"};
 constexpr const char* kTrainingComments[] = {
-    "終い重点に鋭く伸びた", "併せて先着、動き軽快", "馬なりで好時計", "一杯に追われて平凡",
+    "終い重点に鋭く伸びた", "併せて先着、動き軽快", "馬なりで好時計",     "一杯に追われて平凡",
     "乗り込み量は十分",     "ひと追いごとに良化",   "まだ少し重さが残る", "折り合いに進境",
 };
 
@@ -85,7 +85,9 @@ Row EntryRow(const Runner& runner)
         {"調教師所属", kStables[horse.trainer->region - 1]},
         {"馬主名", OwnerName(horse.owner)},
         {"馬主会コード", Code(horse.owner % 11, 2)},
-        {"輸送区分", Code(race.course <= 2 ? 1 : horse.trainer->region == race.region ? 2 : 3)},
+        {"輸送区分", Code(race.course <= 2                       ? 1
+                          : horse.trainer->region == race.region ? 2
+                                                                 : 3)},
         {"獲得賞金", Earnings(runner)},
         {"収得賞金", kClassMoney[race.level]},
         {"クラスコード", ClassCode(race)},
@@ -97,7 +99,8 @@ Row EntryRow(const Runner& runner)
         {"前走気配コード", last ? Value(Code(last->mood)) : Value()},
     };
     for (int back = 1; back <= 5; ++back)
-        row.push_back({"前走＃競走成績キー", runner.Earlier(back) ? Value(ResultKey(*runner.Earlier(back))) : Value(), back});
+        row.push_back(
+            {"前走＃競走成績キー", runner.Earlier(back) ? Value(ResultKey(*runner.Earlier(back))) : Value(), back});
     return row;
 }
 
@@ -170,7 +173,9 @@ Row RaceDayRow(const Runner& runner, Random& random)
         {"単勝オッズ", runner.odds.win},
         {"複勝オッズ", runner.odds.place},
         {"人気", If(runs, Rank(runner, &Runner::chance))},
-        {"直前馬具変更情報", Code(newBlinkers ? 2 : random.Chance(0.12) ? 1 : 0)},
+        {"直前馬具変更情報", Code(newBlinkers           ? 2
+                                  : random.Chance(0.12) ? 1
+                                                        : 0)},
         {"脚元情報", Code(random.Chance(0.18) ? random.Between(1, 3) : 0)},
         {"馬体重", If(runs, runner.weight)},
         {"増減", If(runs, WeightChange(runner))},
@@ -189,7 +194,8 @@ void WriteCard(Tables& tables, const QString& family, const Race& race)
     const Ratings ratings(race, random);
     tables.Insert(family + "番組データ", ProgrammeRow(race, random));
     for (const Runner& runner : race.runners) {
-        tables.Insert(family + "競走馬データ", EntryRow(runner) + TraitsRow(*runner.horse) + ratings.DayBefore(runner, random));
+        tables.Insert(family + "競走馬データ",
+                      EntryRow(runner) + TraitsRow(*runner.horse) + ratings.DayBefore(runner, random));
         tables.Insert(family + "調教分析データ", TrainingRow(runner, random));
         tables.Insert(family + "直前情報データ", RaceDayRow(runner, random) + ratings.RaceDay(runner));
     }

@@ -88,7 +88,7 @@ void Fill(const QString& path, const Options& options)
 void MakeSubfolders(const QDir& folder)
 {
     if (!folder.mkpath("data") || !folder.mkpath("home/settings"))
-        throw Error(0, "cannot write in " + folder.path());
+        throw Error(err::kFileAccess, "cannot write in " + folder.path());
 }
 
 } // namespace
@@ -98,13 +98,13 @@ void MakeFolder(const QString& path, const Options& options)
     const QDir folder(QDir(path).absolutePath());
     for (const char* name : kDatabases)
         if (folder.exists(name))
-            throw Error(0, folder.filePath(name) + " exists; nothing was changed");
+            throw Error(err::kFileAccess, folder.filePath(name) + " exists; nothing was changed");
     MakeSubfolders(folder);
 
     // Everything is made aside first: a run that is interrupted leaves no half-filled database in the way.
     const QTemporaryDir temporary(folder.filePath(".qv-sample"));
     if (!temporary.isValid())
-        throw Error(0, "cannot write in " + folder.path());
+        throw Error(err::kFileAccess, "cannot write in " + folder.path());
     const QDir aside(temporary.path());
     MakeSubfolders(aside);
     for (const char* name : kDatabases)
@@ -119,7 +119,7 @@ void MakeFolder(const QString& path, const Options& options)
         BetFile::WriteLayout(folder.filePath("QVBET.FL"));
     for (const char* name : kDatabases)
         if (!QFile::rename(aside.filePath(name), folder.filePath(name)))
-            throw Error(0, "cannot write " + folder.filePath(name));
+            throw Error(err::kFileAccess, "cannot write " + folder.filePath(name));
 }
 
 } // namespace qv::sample

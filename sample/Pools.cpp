@@ -52,7 +52,8 @@ void WriteCombinations(Tables& tables, const Race& race, const PoolColumns& colu
     for (const Combination& combination : Combinations(race, columns.pool)) {
         Row row{{"レースキー", race.key}};
         for (int i = 1; i <= columns.numbers; ++i)
-            row.push_back({columns.pool == BracketQuinella ? "枠番#" : "馬番#", Code(combination[i - 1], columns.Digits()), i});
+            row.push_back(
+                {columns.pool == BracketQuinella ? "枠番#" : "馬番#", Code(combination[i - 1], columns.Digits()), i});
         tables.Insert(baseTable, row + Row{{columns.base, base.OddsOf(combination)}});
 
         row.push_back({columns.odds, current.OddsOf(combination)});

@@ -112,7 +112,9 @@ void WriteRecords(Tables& tables, const std::deque<Race>& races, QDate firstDay)
                 for (const auto& record : kRecords)
                     row.push_back({record.column, Record(runner, runsOf[subjects[record.whose]], record.counts)});
                 tables.Insert("T競走馬拡張データ",
-                              row + Offspring(runsOf[horse.sire], {"父馬産駒芝連対率", "父馬産駒ダ連対率", "父馬産駒連対平均距離"}) +
+                              row +
+                                  Offspring(runsOf[horse.sire],
+                                            {"父馬産駒芝連対率", "父馬産駒ダ連対率", "父馬産駒連対平均距離"}) +
                                   Offspring(runsOf[horse.damSire],
                                             {"母父馬産駒芝連対率", "母父馬産駒ダ連対率", "母父馬産駒連対平均距離"}));
             } else if (!runner.scratched) {

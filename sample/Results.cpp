@@ -14,11 +14,15 @@ constexpr const char* kPaddockComments[] = {
     "踏み込み深く、毛づやも良い", "落ち着いて周回できていた", "やや太め、腹回りに余裕", "発汗が目立ち、気負い気味",
     "張りが戻り、好仕上がり",     "歩様に硬さが見られた",     "外めをきびきびと歩く",
 };
-constexpr const char* kTackComments[] = {"前走と同じ装備", "メンコはゲート裏で外す", "ハミを替えて操縦性が向上", "返し馬から舌を縛る"};
-constexpr const char* kLegComments[] = {"四肢ともすっきり", "前脚を保護して出走", "蹄の状態は前走並み", "球節に軽いむくみ"};
+constexpr const char* kTackComments[] = {"前走と同じ装備", "メンコはゲート裏で外す", "ハミを替えて操縦性が向上",
+                                         "返し馬から舌を縛る"};
+constexpr const char* kLegComments[] = {"四肢ともすっきり", "前脚を保護して出走", "蹄の状態は前走並み",
+                                        "球節に軽いむくみ"};
 constexpr const char* kWinnersComments[] = {"直線で抜け出し完勝", "手応え十分に押し切った", "ゴール前で競り勝つ"};
-constexpr const char* kPlacedComments[] = {"しぶとく脚を使った", "あと一歩届かず", "内で待たされた分の差", "力は出し切った"};
-constexpr const char* kBeatenComments[] = {"勝負どころで手応え一杯", "終始外を回らされた", "流れに乗れないまま", "直線で伸びを欠く"};
+constexpr const char* kPlacedComments[] = {"しぶとく脚を使った", "あと一歩届かず", "内で待たされた分の差",
+                                           "力は出し切った"};
+constexpr const char* kBeatenComments[] = {"勝負どころで手応え一杯", "終始外を回らされた", "流れに乗れないまま",
+                                           "直線で伸びを欠く"};
 
 /// The runner's time split into furlongs: a standing start, then as fast as its style and the pace allow.
 std::vector<int> FurlongTimes(const Runner& runner)
@@ -163,7 +167,10 @@ Row ProgressRow(const Runner& runner, const Index& firstThree, const Index& last
             lastGap = std::max(lastGap, toLastThree - (other.time - qRound(lastThree(other))));
         }
     }
-    Row row{{"前３Ｆ", firstThree(runner)}, {"後３Ｆ", lastThree(runner)}, {"前３Ｆ先頭差", firstGap}, {"後３Ｆ先頭差", lastGap}};
+    Row row{{"前３Ｆ", firstThree(runner)},
+            {"後３Ｆ", lastThree(runner)},
+            {"前３Ｆ先頭差", firstGap},
+            {"後３Ｆ先頭差", lastGap}};
     for (int corner = 1; corner <= 4; ++corner) {
         const auto lead = [&](const Runner& r) { return r.scratched ? -999 : -12 * r.horse->style - corner * r.place; };
         row.push_back({"コーナー順位#", corner <= 2 && runner.race->distance < 1600 ? 0 : Rank(runner, lead), corner});
@@ -221,7 +228,8 @@ void WriteResult(Tables& tables, const QString& family, const Race& race)
     const auto order = Finishers(race);
     for (const Runner* runner : order) {
         tables.Insert(family + "成績データ", common + FinishRow(*runner, *order[runner == order[0] ? 1 : 0]) +
-                                                 FiguresRow(*runner, random) + ProgressRow(*runner, firstThree, lastThree));
+                                                 FiguresRow(*runner, random) +
+                                                 ProgressRow(*runner, firstThree, lastThree));
         tables.Insert(family + "成績拡張データ", NotesRow(*runner, random));
     }
     tables.Insert(family + "払戻情報データ", PayoutRow(race));

@@ -30,7 +30,8 @@ int WinningTime(const Race& race, Random& random)
 {
     const double perFurlong = (race.dirt ? 115 : 111) + race.distance / (race.dirt ? 150.0 : 200.0);
     const double going = (race.going - 1) * (race.dirt ? -0.5 : 1.0);
-    return qRound(race.distance / 200 * (perFurlong + going - 0.5 * race.level - 0.4 * race.pace) + random.Around(0, 3));
+    return qRound(race.distance / 200 * (perFurlong + going - 0.5 * race.level - 0.4 * race.pace) +
+                  random.Around(0, 3));
 }
 
 } // namespace
@@ -65,7 +66,7 @@ void Run(Race& race, Random& random)
 
     race.pace = random.Between(-1, 1);
     const int winningTime = WinningTime(race, random);
-    for (int position = 1; Runner* runner : order) {
+    for (int position = 1; Runner * runner : order) {
         const bool tied = race.deadHeatPlace > 0 && position == race.deadHeatPlace + 1;
         runner->place = tied ? race.deadHeatPlace : position;
         runner->time = winningTime + qRound(order[0]->performance - runner->performance);

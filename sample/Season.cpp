@@ -95,7 +95,7 @@ void Season::Enter(Race& race)
     auto jockeys = JockeysAt(race);
     random_.Shuffle(jockeys);
 
-    for (int number = 1; Horse* horse : field) {
+    for (int number = 1; Horse * horse : field) {
         // A horse tends to keep its jockey.
         const Runner* last = horse->runs.empty() ? nullptr : horse->runs.back();
         const auto free = jockeys.begin() + number - 1;
