@@ -30,7 +30,7 @@ int WinningTime(const Race& race, Random& random)
 {
     const double perFurlong = (race.dirt ? 115 : 111) + race.distance / (race.dirt ? 150.0 : 200.0);
     const double going = (race.going - 1) * (race.dirt ? -0.5 : 1.0);
-    return qRound(race.distance / 200 * (perFurlong + going - 0.5 * race.level - 0.4 * race.pace) +
+    return qRound(race.distance / 200 * (perFurlong + going - 0.5 * int{race.level} - 0.4 * race.pace) +
                   random.Around(0, 3));
 }
 
