@@ -8,6 +8,7 @@ namespace {
 
 constexpr int kBase = 19;
 constexpr double kReturnToBettors = 0.78;
+constexpr double kBlindMoney = 8e-6; ///< The share staked on any combination; it keeps odds below 100,000.
 constexpr int kFewestForThreePlaces = 8;
 
 int IndexOf(const Combination& combination)
@@ -82,7 +83,7 @@ Market::Market(const Race& race, Pool pool, double Runner::*chance)
 double Market::OddsOf(const Combination& combination) const
 {
     const double chance = chances_[IndexOf(combination)];
-    return chance > 0 ? std::max(1.1, std::floor(10 * kReturnToBettors / chance) / 10) : -1;
+    return chance > 0 ? std::max(1.1, std::floor(10 * kReturnToBettors / (chance + kBlindMoney)) / 10) : -1;
 }
 
 std::vector<Combination> Combinations(const Race& race, Pool pool)

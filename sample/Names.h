@@ -29,7 +29,7 @@ const std::vector<Person>& Trainers();
 const std::vector<Sire>& Sires();
 const std::vector<Sire>& DamSires();
 
-/// No name comes twice within 4,000 successive numbers.
+/// No name comes twice within 5,800 successive numbers.
 QString HorseName(int number);
 
 QString OwnerName(int number);

@@ -129,6 +129,9 @@ void Season::SendHome(const Runner& runner)
 
     Level level = std::max(race.level, Maiden);
     QDate fit = race.date.addDays(kShortestRest + random_.Between(0, random_.Chance(0.1) ? 60 : 10));
+    // Few horses come up to this level before the summer, so it needs a large stock.
+    if (level == OneWin)
+        fit = fit.addDays(14);
     if (runner.place == 1 && level != Open) {
         // A young winner waits for the summer, when it may run against its elders.
         if (level == Maiden)
