@@ -3,6 +3,7 @@
 #include "Season.h"
 #include "Tables.h"
 
+#include "ext/BetFile.h"
 #include "ext/FavoFetcher.h"
 #include "platform/Error.h"
 #include "platform/engine/Workspace.h"
@@ -114,6 +115,8 @@ void MakeFolder(const QString& path, const Options& options)
     for (const auto& [name, content] : kTextFiles)
         if (!folder.exists(name))
             WriteFileAtomically(folder.filePath(name), content);
+    if (!options.empty && !folder.exists("QVBET.FL"))
+        BetFile::WriteLayout(folder.filePath("QVBET.FL"));
     for (const char* name : kDatabases)
         if (!QFile::rename(aside.filePath(name), folder.filePath(name)))
             throw Error(err::kFileAccess, "cannot write " + folder.filePath(name));

@@ -205,7 +205,8 @@ Row NotesRow(const Runner& runner, Random& random)
     };
     AddCodes(row, "特記#", 6, random.Between(1, random.Chance(0.2) ? 6 : 3), 16, random);
     const int tack = random.Between(1, random.Chance(0.2) ? 8 : 3);
-    for (int i = 1, code = runner.blinkers ? 1 : random.Between(2, 4); i <= 8; ++i, code += tack > 5 ? 1 : random.Between(1, 2))
+    for (int i = 1, code = runner.blinkers ? 1 : random.Between(2, 4); i <= 8;
+         ++i, code += tack > 5 ? 1 : random.Between(1, 2))
         row.push_back({"馬具#", If(i <= tack && code <= 10, Code(code, 3)), i});
     for (const char* leg : {"脚元総合#", "脚元左前#", "脚元右前#", "脚元左後#", "脚元右後#"})
         AddCodes(row, leg, 4, random.Between(0, random.Chance(0.3) ? 4 : 1), 6, random);

@@ -19,7 +19,7 @@ TEST(SampleCommand, GivesTheSameFilesEveryTime)
 {
     const ProgramFolder folder(Data::Sample);
     ASSERT_EQ(MakeSample({"again", "--today", "20191208"}), 0);
-    for (const QString name : {"QV.mdb", "QVViewD.mdb", "data/wexo_this.mdb", "QV.INI", "home/WEXO.INI"})
+    for (const QString name : {"QV.mdb", "QVViewD.mdb", "data/wexo_this.mdb", "QV.INI", "QVBET.FL", "home/WEXO.INI"})
         EXPECT_TRUE(!folder.Read(name).isEmpty() && folder.Read(name) == folder.Read("again/" + name)) << name;
 }
 
