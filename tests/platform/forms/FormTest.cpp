@@ -1,0 +1,124 @@
+#include "platform/forms/Form.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/Busy.h"
+#include "platform/forms/Look.h"
+#include "platform/forms/Menus.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Placement.h"
+#include "platform/os/SettingsStore.h"
+#include "support/TempFolder.h"
+#include "support/Widgets.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace qv::test {
+
+TEST(Form, ADisabledWindowSwallowsInputButKeepsItsFocusAndItsDialogs)
+{
+    int refreshes = 0;
+    auto* form = new Form("frmTest");
+    auto* box = new QLineEdit;
+    form->setCentralWidget(box);
+    FillMenuBar(*form->menuBar(),
+                {SubMenu("mnuView", "表示", {{"mnuReplace", "更新", [&] { ++refreshes; }, Qt::Key_F5}})});
+    form->Show();
+    box->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    const auto press = [&] {
+        QTest::keyClick(form->windowHandle(), Qt::Key_A);
+        QTest::keyClick(form->windowHandle(), Qt::Key_F5);
+    };
+
+    {
+        const Disabled disabled(*form);
+        {
+            const Disabled nested(*form);
+        }
+        press();
+        QCloseEvent closeBox;
+        QApplication::sendEvent(form->windowHandle(), &closeBox);
+        EXPECT_TRUE(form->IsLoaded());
+        EXPECT_TRUE(box->hasFocus());
+
+        Dialog dialog("frmOwned", {}, form);
+        QLineEdit owned(&dialog);
+        QTest::keyClick(&owned, Qt::Key_B);
+        EXPECT_EQ(owned.text(), "b");
+    }
+    EXPECT_EQ(box->text(), "");
+    EXPECT_EQ(refreshes, 0);
+
+    press();
+    EXPECT_EQ(box->text(), "a");
+    EXPECT_EQ(refreshes, 1);
+    delete form;
+}
+
+TEST(Form, AHiddenFormKeepsTheProgramAlive)
+{
+    const QPointer hidden = new Form("frmHidden");
+    auto* shown = new Form("frmShown");
+    shown->Show();
+    QTimer::singleShot(0, [&] {
+        shown->close();
+        QTimer::singleShot(20, hidden, [&] { hidden->Unload(); });
+    });
+    QApplication::exec();
+    EXPECT_EQ(Loaded(hidden), nullptr);
+}
+
+TEST(Placement, AnEdgeOffTheScreenReadsAsZeroAndTheRestIsKept)
+{
+    const TempFolder folder;
+    SaveSettings(AppTitle(), "frmTest_Settings",
+                 {{"MainLeft", "-2000"}, {"MainTop", "1500"}, {"MainWidth", "12000"}, {"MainHeight", "junk"}});
+    Form form("frmTest");
+    form.resize(Twips(9600, 7200));
+    RestorePlacement(form, Keep::Both);
+    EXPECT_EQ(QRect(form.pos(), form.size()), QRect(0, 100, 800, 480));
+
+    form.move(10, 20);
+    SavePlacement(form, Keep::Both);
+    form.move(30, 40);
+    form.showMinimized();
+    SavePlacement(form, Keep::Both);
+    EXPECT_EQ(GetSetting(AppTitle(), "frmTest_Settings", "MainLeft"), "150");
+    EXPECT_EQ(GetSetting(AppTitle(), "frmTest_Settings", "MainHeight"), "7200");
+}
+
+TEST(MsgBox, AsksInJapanesePlainTextAndDefaultsToNo)
+{
+    bool answer = true;
+    WithModal(
+        "MsgBox", [&] { answer = AskYesNo("<b>削除</b>しますか"); },
+        [](QWidget& window) {
+            auto& box = static_cast<QMessageBox&>(window);
+            EXPECT_EQ(box.textFormat(), Qt::PlainText);
+            EXPECT_EQ(box.button(QMessageBox::Yes)->text(), "はい(&Y)");
+            EXPECT_EQ(box.windowTitle(), "QV データビューワ");
+            QTest::keyClick(&box, Qt::Key_Return);
+        });
+    EXPECT_FALSE(answer);
+}
+
+TEST(Icons, NoneIsBlank)
+{
+    const QFileInfoList pictures = QDir(":/icons").entryInfoList();
+    ASSERT_FALSE(pictures.isEmpty());
+    QImage blank(32, 32, QImage::Format_ARGB32);
+    blank.fill(Qt::transparent);
+    for (const QFileInfo& picture : pictures) {
+        const QImage drawn = Icon(picture.baseName()).pixmap(32).toImage().convertToFormat(blank.format());
+        EXPECT_EQ(drawn.size(), blank.size());
+        EXPECT_NE(drawn, blank) << picture.baseName();
+    }
+}
+
+} // namespace qv::test
