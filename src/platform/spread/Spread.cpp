@@ -12,7 +12,8 @@ class Spread::Header : public QHeaderView {
 public:
     explicit Header(Spread& spread) : QHeaderView(Qt::Horizontal, &spread), spread_(spread) {}
 
-    QSize sizeHint() const override { return {0, spread_.painter_.HeaderHeight()}; }
+    /// Qt's own would measure every header text once more.
+    QSize sizeHint() const override { return minimumSize(); }
 
 protected:
     bool viewportEvent(QEvent* event) override
@@ -42,6 +43,7 @@ Sheet& Spread::Edit::operator*() const
 
 Spread::Spread(QWidget* parent) : QTableView(parent), model_(new SheetModel(this))
 {
+    painter_.SetSheet(model_->Cells());
     setHorizontalHeader(new Header(*this));
     for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
         header->setMinimumSectionSize(0);
@@ -148,6 +150,7 @@ void Spread::Publish()
         for (int col = 1; col <= sheet_.MaxCols(); ++col)
             horizontalHeader()->resizeSection(col - 1, painter_.Left(col + 1) - painter_.Left(col));
     }
+    horizontalHeader()->setFixedHeight(painter_.HeaderHeight());
     if (verticalHeader()->defaultSectionSize() != painter_.RowHeight())
         verticalHeader()->setDefaultSectionSize(painter_.RowHeight());
     updateGeometries();
