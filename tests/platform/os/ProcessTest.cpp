@@ -1,0 +1,90 @@
+#include "platform/os/Process.h"
+
+#include "platform/Error.h"
+#include "platform/os/InstanceLock.h"
+#include "support/TempFolder.h"
+
+#include <QFile>
+#include <QScopeGuard>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+
+namespace qv::test {
+namespace {
+
+TEST(Process, ArgumentsArriveAsTheyAreAtAStoredPath)
+{
+    const TempFolder folder;
+    const QString program = "home/drives/D/Program Files/投票 Add-in.exe";
+    folder.AddProgram(program);
+    const QStringList arguments{"-nml", "a b", "", "$(touch x); \"*\"", "中山"};
+
+    for (const char* stored : {R"(D:\program files\投票 add-in.EXE)", R"("D:\Program Files\投票 Add-in.exe")"}) {
+        StartProgram(stored, arguments, WindowStyle::None);
+        EXPECT_EQ(folder.ArgumentsOf(program), arguments);
+        QFile::remove(program + ".args");
+    }
+}
+
+TEST(Process, ABareNameIsSoughtHereAndThenOnThePath)
+{
+    const TempFolder folder;
+    folder.AddProgram("Both.exe");
+    folder.AddProgram("bin/Both.exe");
+    folder.AddProgram("bin/Only.exe");
+    const QByteArray path = qgetenv("PATH");
+    const QScopeGuard restore([&] { qputenv("PATH", path); });
+    qputenv("PATH", folder.Path("bin:").toUtf8() + path);
+
+    StartProgram("Both.exe", {"here"}, WindowStyle::None);
+    StartProgram("Only.exe", {"path"}, WindowStyle::None);
+
+    EXPECT_EQ(folder.ArgumentsOf("Both.exe"), QStringList{"here"});
+    EXPECT_EQ(folder.ArgumentsOf("bin/Only.exe"), QStringList{"path"});
+}
+
+TEST(Process, WhatCannotStartIsAnError)
+{
+    const TempFolder folder;
+    folder.Write("plain.exe", "#!/bin/sh\n");
+    folder.AddProgram("foreign.exe");
+    folder.Write("foreign.exe", "MZ\x90");
+
+    const std::pair<QString, int> cases[] = {{"missing.exe", err::kFileNotFound},
+                                             {"", err::kFileNotFound},
+                                             {"plain.exe", err::kFileAccess},
+                                             {"foreign.exe", err::kFileAccess}};
+    for (const auto& test : cases)
+        EXPECT_EQ(ErrorOf([&] { StartProgram(test.first, {}, WindowStyle::None); }), test.second) << test.first;
+}
+
+TEST(Process, AChildGetsItsStyleButNoStrayDescriptorAndLeavesNoZombie)
+{
+    const TempFolder folder;
+    const Descriptor stray(::open("/dev/null", O_RDONLY));
+    folder.AddProgram("child", R"([ -e /dev/fd/$1 ] && fd=open || fd=closed; set -- $fd "$ORVANTA_WINDOW_STYLE")");
+
+    const qint64 child = StartProgram("child", {QString::number(stray.Number())}, WindowStyle::MinimisedFocus);
+
+    EXPECT_EQ(folder.ArgumentsOf("child"), (QStringList{"closed", "2"}));
+    EXPECT_TRUE(WaitFor([&] { return !QFile::exists("/proc/" + QString::number(child)); }));
+    EXPECT_TRUE(HasEnded(child));
+}
+
+TEST(InstanceLock, HasOneHolderAtATimeAndDoesNotPassToChildren)
+{
+    const TempFolder folder;
+    folder.AddProgram("child", "read line");
+    const Pipe pipe = MakePipe();
+    {
+        const InstanceLock first("viewer");
+        EXPECT_FALSE(first.IsHeldByAnother());
+        EXPECT_TRUE(InstanceLock("viewer").IsHeldByAnother());
+        StartProgram("child", {}, WindowStyle::None, pipe.readEnd);
+    }
+    EXPECT_FALSE(InstanceLock("viewer").IsHeldByAnother());
+}
+
+} // namespace
+} // namespace qv::test
