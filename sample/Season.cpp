@@ -8,8 +8,13 @@ namespace {
 
 constexpr int kLastRaceRunToday = 5;
 constexpr int kOwners = 120;
-constexpr int kShortestRest = 19;
-constexpr int kEarliestRecall = 13; ///< Days before it is fit on which a horse is called up to fill a field.
+
+/// Days by which a rest may be cut short to fill a field. Few horses come up to the lower
+/// levels, which therefore keep more in reserve.
+int SpareRest(Level level)
+{
+    return level <= OneWin ? 20 : 10;
+}
 
 /// Up to eight runners have a bracket each; further ones double up from the outside.
 int BracketOf(int number, int fieldSize)
@@ -76,7 +81,7 @@ Horse& Season::NewHorse(const Race& race)
 Horse& Season::NextHorse(const Race& race)
 {
     auto& resting = resting_[{race.level, race.dirt}];
-    const QDate fitBy = race.date.addDays(race.date >= settled_ ? kEarliestRecall : 0);
+    const QDate fitBy = race.date.addDays(race.date >= settled_ ? SpareRest(race.level) : 0);
     while (!resting.empty() && resting.begin()->first <= fitBy) {
         Horse& horse = *resting.extract(resting.begin()).mapped();
         const int yearsOlder = race.YoungestCrop() - horse.born.year();
@@ -124,18 +129,15 @@ void Season::SendHome(const Runner& runner)
     const Race& race = *runner.race;
     if (!runner.scratched)
         horse.runs.push_back(&runner);
-    if (runner.place > 8 && random_.Chance(race.level <= Maiden ? 0.25 : 0.08))
+    if (runner.place > 8 && random_.Chance(race.level <= Maiden ? 0.15 : 0.03))
         return;
 
     Level level = std::max(race.level, Maiden);
-    QDate fit = race.date.addDays(kShortestRest + random_.Between(0, random_.Chance(0.1) ? 60 : 10));
-    // Few horses come up to this level before the summer, so it needs a large stock.
-    if (level == OneWin)
-        fit = fit.addDays(14);
+    QDate fit = race.date.addDays(SpareRest(level) + 6 + random_.Between(0, random_.Chance(0.1) ? 45 : 6));
     if (runner.place == 1 && level != Open) {
         // A young winner waits for the summer, when it may run against its elders.
         if (level == Maiden)
-            fit = std::max(fit, QDate(horse.born.year() + 3, 6, 1).addDays(kEarliestRecall + 1));
+            fit = std::max(fit, QDate(horse.born.year() + 3, 6, 1).addDays(SpareRest(OneWin) + 1));
         level = static_cast<Level>(level + 1);
         horse.ability += 5;
     }
