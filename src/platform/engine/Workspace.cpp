@@ -110,6 +110,14 @@ void Workspace::BeginTrans()
     ++depth_;
 }
 
+void Workspace::PrepareCommit()
+{
+    for (const auto& connection : enlisted_) {
+        connection->SetLockWait(kLockWait);
+        connection->PrepareCommit();
+    }
+}
+
 void Workspace::CommitTrans()
 {
     if (depth_ == 0)
@@ -119,13 +127,12 @@ void Workspace::CommitTrans()
 
     // No file is committed before all are ours: a reader of the last one must not leave the work half done.
     const bool outermost = depth_ == 1;
+    if (outermost && enlisted_.size() > 1)
+        PrepareCommit();
     for (const auto& connection : enlisted_) {
         connection->SetLockWait(kLockWait);
-        if (outermost && enlisted_.size() > 1)
-            connection->PrepareCommit();
-    }
-    for (const auto& connection : enlisted_)
         connection->RunScript(outermost ? "COMMIT" : "RELEASE nested");
+    }
 
     undo.dismiss();
     if (--depth_ == 0)

@@ -26,6 +26,9 @@ public:
     void CommitTrans();
     void Rollback() noexcept;
 
+    /// Takes now the locks that the commit will need, so that no other program can make it fail.
+    void PrepareCommit();
+
 private:
     friend class Database;
 

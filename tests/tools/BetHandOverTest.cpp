@@ -1,0 +1,171 @@
+#include "tools/mdlQVtoKaime.h"
+
+#include "app/mdlQVCommon.h"
+#include "platform/engine/Workspace.h"
+#include "platform/os/Clock.h"
+#include "platform/os/IniFile.h"
+#include "support/ProgramFolder.h"
+
+#include <QDir>
+#include <gmock/gmock.h>
+
+namespace qv::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const QByteArray kTokyo11 = "\x93\x8c\x8b\x9e"
+                            "11R";
+const QByteArray kNakayama01 = "\x92\x86\x8e\x52"
+                               "01R";
+const QString kFile = "my temp/QV_191208143005.pnq";
+
+QByteArray Record(const QByteArray& key, const QByteArray& name, const QByteArrayList& bets)
+{
+    QByteArray record = key + name.leftJustified(60) + QByteArray::number(bets.size()).leftJustified(2);
+    for (const QByteArray& bet : bets)
+        record += bet.leftJustified(15);
+    return record + QByteArray(15 * (50 - bets.size()), '\0') + "\r\n";
+}
+
+class BetHandOver : public testing::Test {
+protected:
+    BetHandOver()
+    {
+        FixClock(QDateTime({2019, 12, 8}, {14, 30, 5}));
+        folder.AddProgram("bet addin.exe", R"(cp "$2" received)");
+        folder.Insert("Sアドイン管理", {{"ソフトID", "Pellorin"}, {"パス", folder.Path("bet addin.exe")}});
+    }
+
+    void Add(const QString& key, const Value& type, const Value& horses) const
+    {
+        folder.Insert("T分析結果テーブル", {{"レースキー", key}, {"種類", type}, {"買い目", horses}});
+    }
+    QStringList Waiting() const { return folder.Rows("SELECT 種類, 買い目 FROM T分析結果テーブル"); }
+    void HandOver() const { ExecBetHandOver(folder.Path("my temp/")); }
+
+    /// The bytes that the add-in found in the file.
+    QByteArray Received() const
+    {
+        EXPECT_THAT(folder.ArgumentsOf("bet addin.exe"), ElementsAre("-nml", folder.Path(kFile)));
+        EXPECT_THAT(folder.Log(), IsEmpty());
+        EXPECT_TRUE(folder.messages.empty());
+        return folder.Read("received");
+    }
+
+    void ExpectKept() const
+    {
+        EXPECT_THAT(Waiting(), ElementsAre("4|0105"));
+        EXPECT_THAT(QDir(folder.Path("my temp")).entryList(QDir::Files | QDir::Hidden), IsEmpty());
+        EXPECT_EQ(folder.Log().size(), 1);
+        ASSERT_EQ(folder.messages.size(), 1U);
+        EXPECT_TRUE(folder.messages[0].text.contains("次回の投票で一緒に渡されます"));
+    }
+
+    ProgramFolder folder;
+};
+
+TEST_F(BetHandOver, EachRaceGetsItsOwnRecordAndWhatIsNoBetStays)
+{
+    Add("05195211", "4", "0105");
+    Add("06195201", "0", {});
+    Add("06195201", "3", "37");
+    Add("05195211", "7", "030512");
+    Add("05195211", "4", {});
+    Add("05195211", {}, "0102");
+    Add("05195211", "6", "12 5");
+    Add("06195201", "1", "03");
+    HandOver();
+
+    EXPECT_EQ(Received(), Record("05195211", kTokyo11, {"40105", "7030512", "61205"}) +
+                              Record("06195201", kNakayama01, {"337", "103"}));
+    EXPECT_THAT(Waiting(), ElementsAre("0|NULL", "4|NULL", "NULL|0102"));
+}
+
+TEST_F(BetHandOver, MoreThanFiftyBetsGoOnInFurtherRecords)
+{
+    QByteArrayList bets;
+    for (int i = 0; i < 101; ++i) {
+        const QString horses = QString::asprintf("%02d%02d", 1 + i / 12, 10 + i % 12);
+        Add("05195211", "6", horses);
+        bets << '6' + horses.toLatin1();
+    }
+    HandOver();
+    EXPECT_EQ(Received(), Record("05195211", kTokyo11, bets.mid(0, 50)) +
+                              Record("05195211", kTokyo11, bets.mid(50, 50)) +
+                              Record("05195211", kTokyo11, bets.mid(100)));
+}
+
+TEST_F(BetHandOver, AnEmptyTableGivesOneBlankRecordInPlaceOfAnOlderFile)
+{
+    folder.Write(kFile, QByteArray(2000, 'x'));
+    HandOver();
+    EXPECT_EQ(Received(), Record("        ", "R", {}));
+}
+
+TEST_F(BetHandOver, ARowThatAnotherProgramAppendsMeanwhileStays)
+{
+    folder.AddProgram("bet addin.exe", R"sh(cp "$2" received; python3 -c "import sqlite3
+with sqlite3.connect('data/wexo_this.mdb', timeout=30) as db:
+    db.execute('INSERT INTO T分析結果テーブル VALUES (?, ?, ?, NULL)', ('05195211', '5', '0708'))")sh");
+    Add("05195211", "4", "0105");
+    HandOver();
+    EXPECT_EQ(Received(), Record("05195211", kTokyo11, {"40105"}));
+    EXPECT_THAT(Waiting(), ElementsAre("5|0708"));
+}
+
+TEST_F(BetHandOver, WithoutAnAddInNothingHappens)
+{
+    folder.Execute("DELETE FROM Sアドイン管理");
+    Add("05195211", "4", "0105");
+    HandOver();
+    EXPECT_THAT(Waiting(), ElementsAre("4|0105"));
+    EXPECT_FALSE(QFile::exists(folder.Path("my temp")));
+    EXPECT_TRUE(folder.messages.empty());
+}
+
+TEST_F(BetHandOver, BetsKeptAfterAFailedStartLeaveOnceWithTheNextHandOver)
+{
+    Add("05195211", "4", "0105");
+    QFile::rename(folder.Path("bet addin.exe"), folder.Path("away"));
+    HandOver();
+    ExpectKept();
+
+    QFile::rename(folder.Path("away"), folder.Path("bet addin.exe"));
+    HandOver();
+    folder.ArgumentsOf("bet addin.exe");
+    EXPECT_EQ(folder.Read("received"), Record("05195211", kTokyo11, {"40105"}));
+    EXPECT_THAT(Waiting(), IsEmpty());
+}
+
+TEST_F(BetHandOver, KeepsTheBetsWhenTheFileCannotBeWritten)
+{
+    Add("05195211", "4", "0105");
+    folder.Write("my temp", "a file, not a folder");
+    HandOver();
+    ExpectKept();
+}
+
+TEST_F(BetHandOver, KeepsTheBetsWhenTheDataFolderHasGone)
+{
+    Add("05195211", "4", "0105");
+    WriteIniText(kWexoIni, "main", "DBDir", folder.Path("elsewhere"));
+    HandOver();
+    ExpectKept();
+}
+
+TEST_F(BetHandOver, StartsNothingWhileAReaderWouldKeepTheRowsFromBeingDeleted)
+{
+    Add("05195211", "4", "0105");
+    {
+        Workspace other;
+        const Database reader = other.OpenDatabase(folder.Path("data/wexo_this.mdb"));
+        reader.ExecuteScript("BEGIN; SELECT * FROM T分析結果テーブル");
+        HandOver();
+    }
+    ExpectKept();
+}
+
+} // namespace
+} // namespace qv::test

@@ -1,0 +1,122 @@
+#include "tools/frmQVSirusi.h"
+
+#include "platform/engine/Workspace.h"
+#include "platform/os/Clock.h"
+#include "platform/os/Files.h"
+#include "support/ProgramFolder.h"
+#include "support/Widgets.h"
+
+#include <QTabBar>
+#include <QTest>
+#include <gmock/gmock.h>
+
+namespace qv::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const QString kRace = "06195211";
+
+class MarksDialog : public testing::Test {
+protected:
+    MarksDialog() { folder.Insert("T番組データ", {{"レースキー", kRace}, {"頭数", 8}}); }
+
+    /// The rows that the user's doings add; the dialog must have closed on them.
+    QStringList Use(const std::function<void(QWidget&)>& use)
+    {
+        folder.Execute("DELETE FROM T分析結果テーブル");
+        frmQVSirusi dialog(key, runners, nullptr);
+        dialog.show();
+        use(dialog);
+        EXPECT_FALSE(dialog.isVisible());
+        return folder.Rows({"SELECT 種類 || ':' || 買い目 || ifnull('=' || 金額, '') FROM T分析結果テーブル "
+                            "WHERE レースキー = ?",
+                            {key}});
+    }
+
+    QStringList Ok(const std::vector<int>& tabs, const QString& option = {})
+    {
+        return Use([&](QWidget& dialog) {
+            auto& strip = Find<QTabBar>(dialog, "tabSirusi");
+            for (const int tab : tabs)
+                QTest::mouseClick(&strip, Qt::LeftButton, {}, strip.tabRect(tab).center());
+            if (!option.isEmpty()) {
+                EXPECT_TRUE(Find(dialog, option).isVisible());
+                Click(dialog, option);
+            }
+            Click(dialog, "cmdOK");
+        });
+    }
+
+    /// All tests share the folder beside the executable, so each process hands over at a second of its own.
+    QString RegisterAddIn()
+    {
+        FixClock(QDateTime({2001, 1, 1}, {0, 0}, Qt::UTC).addSecs(QCoreApplication::applicationPid()));
+        folder.AddProgram("addin", R"(mv "$2" received)");
+        folder.Insert("Sアドイン管理", {{"ソフトID", "Pellorin"}, {"パス", folder.Path("addin")}});
+        return ExecutableDir() + "temp/QV_" + Now().toString("yyMMddHHmmss") + ".pnq";
+    }
+
+    ProgramFolder folder;
+    RaceKey key = kRace;
+    MarkedRunners runners{{"01", ""}, {"02", "▲"}, {"05", "◎"}, {"06", "×"}, {"07", "○"}};
+};
+
+TEST_F(MarksDialog, TheTabAndItsOptionChooseTheBets)
+{
+    EXPECT_THAT(Ok({}), ElementsAre("4:0205", "4:0507"));
+    EXPECT_THAT(Ok({1}, "optHoho_2"), ElementsAre("5:0105", "5:0205", "5:0507"));
+    EXPECT_THAT(Ok({3, 2}), ElementsAre("4:0205", "5:0205", "4:0507", "5:0507"));
+    EXPECT_THAT(Ok({3}, "optHohoUmatan_2"), ElementsAre("6:0207", "6:0507"));
+    EXPECT_THAT(Ok({4}, "optHohoTrio_4"), ElementsAre("7:010507", "7:020507"));
+    EXPECT_THAT(folder.Log(), IsEmpty());
+}
+
+TEST_F(MarksDialog, ASmallFieldBetsBracketsAndHasNoWide)
+{
+    folder.Execute("UPDATE T番組データ SET 頭数 = 7");
+    EXPECT_THAT(Ok({1, 2}, "optHoho_1"), ElementsAre("3:25", "3:27", "3:57"));
+    EXPECT_THAT(Ok({3, 1}), ElementsAre("6:0502", "6:0507"));
+
+    folder.Execute("UPDATE T番組データ SET 頭数 = NULL");
+    EXPECT_THAT(Ok({}), ElementsAre("4:0205", "4:0507"));
+}
+
+TEST_F(MarksDialog, OnlyOkHandsOver)
+{
+    const QString file = RegisterAddIn();
+    EXPECT_THAT(Use([](QWidget& dialog) { Click(dialog, "cmdCancel"); }), IsEmpty());
+    EXPECT_THAT(Use([](QWidget& dialog) { Click(dialog, "cmdSirusi"); }),
+                ElementsAre("1:05=200", "4:0507=100", "4:0205=100", "7:020507=100"));
+    EXPECT_FALSE(QFile::exists(file) || QFile::exists(folder.Path("received")));
+
+    EXPECT_THAT(Ok({}), IsEmpty());
+    EXPECT_THAT(folder.ArgumentsOf("addin"), ElementsAre("-nml", file));
+    EXPECT_EQ(folder.Read("received").mid(68, 33), QByteArray("2 40205          40507          \0", 33));
+}
+
+TEST_F(MarksDialog, AFailureHalfWayStoresNothingAndHandsNothingOver)
+{
+    const QString file = RegisterAddIn();
+    DefaultWorkspace()
+        .OpenDatabase(folder.Path("data/wexo_this.mdb"))
+        .ExecuteScript("CREATE TRIGGER refuse BEFORE INSERT ON T分析結果テーブル "
+                       "WHEN (SELECT count(*) FROM T分析結果テーブル) = 1 BEGIN SELECT RAISE(ABORT, 'full'); END");
+    EXPECT_THAT(Ok({}), IsEmpty());
+    EXPECT_THAT(Use([](QWidget& dialog) { Click(dialog, "cmdSirusi"); }), IsEmpty());
+    EXPECT_EQ(folder.Log().size(), 2);
+    EXPECT_EQ(folder.messages.size(), 2U);
+    EXPECT_FALSE(QFile::exists(file) || QFile::exists(folder.Path("received")));
+}
+
+TEST_F(MarksDialog, WritesNothingWithoutARace)
+{
+    key = "";
+    EXPECT_THAT(Ok({}), IsEmpty());
+    EXPECT_THAT(Use([](QWidget& dialog) { Click(dialog, "cmdSirusi"); }), IsEmpty());
+    EXPECT_THAT(folder.Rows("SELECT * FROM T分析結果テーブル"), IsEmpty());
+}
+
+} // namespace
+} // namespace qv::test
