@@ -1,0 +1,187 @@
+#include "platform/spread/Spread.h"
+#include "platform/forms/Busy.h"
+#include "platform/forms/Look.h"
+#include "support/Grid.h"
+#include "support/Print.h"
+
+#include <QHeaderView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace qv::test {
+namespace {
+
+constexpr Colour kPen = Rgb(255, 255, 200);
+
+class SpreadTest : public testing::Test {
+protected:
+    /// Twenty columns of 40 pixels and thirty rows, of which about a third can be seen.
+    SpreadTest()
+    {
+        Sheet sheet(20, 30);
+        for (int col = 1; col <= sheet.MaxCols(); ++col)
+            sheet.ColumnAt(col).width = 600;
+        grid.SetSheet(sheet);
+        grid.resize(300, 200);
+        grid.show();
+        for (const auto& [signal, name] :
+             {std::pair(&Spread::Click, "click"), {&Spread::DblClick, "double"}, {&Spread::RightClick, "right"}}) {
+            QObject::connect(&grid, signal, [this, name = name](int col, int row) {
+                events << QString("%1 %2,%3").arg(name).arg(col).arg(row);
+            });
+        }
+    }
+
+    QImage Picture(CellPlace place)
+    {
+        QWidget* pane = place.row == 0 ? grid.horizontalHeader()->viewport() : grid.viewport();
+        return pane->grab().toImage().copy(grid.CellRect(place));
+    }
+
+    Colour Background(CellPlace place) { return ToColour(Picture(place).pixelColor(5, 5)); }
+
+    Spread grid;
+    QStringList events;
+};
+
+TEST_F(SpreadTest, ReportsTheCellUnderTheMousePastUndrawnAndFrozenColumns)
+{
+    {
+        const Spread::Edit sheet(grid);
+        sheet->ColumnAt(1).width = 0;
+        sheet->ColumnAt(3).hidden = true;
+    }
+    grid.SetFrozenCols(4);
+
+    DoubleClickCell(grid, 20, 30);
+    RightClickCell(grid, 4, 29);
+    ClickCell(grid, 5, 0);
+    ClickCell(grid, 2, 1);
+
+    EXPECT_EQ(events.join("; "), "click 20,30; double 20,30; right 4,29; click 5,0; click 2,1");
+    EXPECT_EQ(grid.CellRect({4, 1}).left(), 40);
+    EXPECT_TRUE(grid.CellRect({3, 1}).isEmpty());
+}
+
+TEST_F(SpreadTest, AClickIsLostWhenTheCardChangesOrTheWindowGetsBusyUnderTheButton)
+{
+    const QPoint point = grid.CellRect({1, 1}).center();
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, point);
+    grid.SetSheet(grid.Cells());
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, point);
+
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, point);
+    const Disabled busy(grid);
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, point);
+
+    EXPECT_EQ(events.join("; "), "");
+}
+
+TEST_F(SpreadTest, FrozenColumnsStayWithTheirHeadersUnlessTheyFillTheWindow)
+{
+    {
+        const Spread::Edit sheet(grid);
+        sheet->SetText(2, 0, "馬番");
+        sheet->At(2, 1).backColor = kRed;
+        sheet->At(20, 1).backColor = kBlue;
+    }
+    grid.SetFrozenCols(2);
+    const QImage header = Picture({2, 0});
+
+    QTest::keyClick(&grid, Qt::Key_End);
+    EXPECT_EQ(Background({2, 1}), kRed);
+    EXPECT_EQ(Background({20, 1}), kBlue);
+    EXPECT_EQ(Picture({2, 0}), header);
+
+    grid.SetFrozenCols(12);
+    EXPECT_EQ(Background({20, 1}), kBlue);
+}
+
+TEST_F(SpreadTest, OverlaysLeaveColouredCellsAsTheyAreUnderADarkPalette)
+{
+    grid.setPalette(QPalette(QColor(40, 40, 40)));
+    Spread::Edit(grid)->At(2, 1).backColor = kRed;
+    const QImage plain = Picture({1, 1});
+    EXPECT_EQ(Background({1, 1}), kWhite);
+
+    grid.SetHighlight(1, kPen);
+    EXPECT_EQ(Background({1, 1}), kPen);
+    EXPECT_EQ(Background({2, 1}), kRed);
+    EXPECT_EQ(Background({1, 2}), kWhite);
+
+    grid.SetHighlight(std::nullopt, kPen);
+    grid.SetMark(CellPlace{1, 1});
+    EXPECT_NE(Picture({1, 1}), plain);
+    grid.SetMark(std::nullopt);
+    EXPECT_EQ(Picture({1, 1}), plain);
+}
+
+TEST_F(SpreadTest, AnEditShowsOnlyWhenItEndsAndKeepsTheScrollPosition)
+{
+    QTest::keyClick(&grid, Qt::Key_Right);
+    QTest::keyClick(&grid, Qt::Key_Down);
+    const QRect place = grid.CellRect({3, 3});
+    ASSERT_LT(place.left(), 80);
+    {
+        const Spread::Edit outer(grid);
+        Spread::Edit(grid)->At(3, 3).backColor = kRed;
+        outer->SetMaxRows(25);
+        EXPECT_EQ(Background({3, 3}), kWhite);
+    }
+    EXPECT_EQ(Background({3, 3}), kRed);
+    EXPECT_EQ(grid.CellRect({3, 3}), place);
+    EXPECT_EQ(grid.model()->rowCount(), 25);
+    EXPECT_EQ(grid.model()->index(2, 2).data(Qt::BackgroundRole), QColor(Qt::red));
+}
+
+TEST_F(SpreadTest, HeadersWrapButAHugeMemoStaysInItsCell)
+{
+    const QImage neighbour = Picture({3, 1});
+    const QImage below = Picture({2, 2});
+    const int oneLine = grid.horizontalHeader()->height();
+    {
+        const Spread::Edit sheet(grid);
+        sheet->SetText(2, 0, "基準複勝人気順位");
+        sheet->SetText(2, 1, QString("出遅れ\r\n").repeated(200'000));
+    }
+    EXPECT_GT(grid.horizontalHeader()->height(), oneLine);
+    EXPECT_NE(Picture({2, 1}), neighbour);
+    EXPECT_EQ(Picture({3, 1}), neighbour);
+    EXPECT_EQ(Picture({2, 2}), below);
+}
+
+TEST_F(SpreadTest, LeavesCtrlCToTheWindow)
+{
+    QKeyEvent copy(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+    ClickCell(grid, 1, 1);
+    QCoreApplication::sendEvent(&grid, &copy);
+    EXPECT_FALSE(copy.isAccepted());
+}
+
+TEST(TextFitter, CondensesTextsToTheirRoomWithoutLosingACharacter)
+{
+    // The room is that of a column of so many width units.
+    const struct {
+        QString text;
+        int units;
+        int maxLines;
+    } cases[] = {{"▲-1.5", 4, 1}, {"黒鹿毛", 4, 1}, {"\\12,345,670", 2, 1}, {"T成績データ.着順", 2, 4}};
+    TextFitter fitter(Medium::Screen);
+    for (const int points : {9, 12, 15}) {
+        for (const auto& [text, units, maxLines] : cases) {
+            const int room = units * points * 13 / 15 - 2;
+            const FittedText& fitted = fitter.Fit({text, {}, double(points), true, room, maxLines});
+            qsizetype glyphs = 0;
+            for (const auto& line : fitted.lines) {
+                EXPECT_LE(fitted.Width(line), room + 0.01) << text;
+                for (const QGlyphRun& run : line.glyphs)
+                    glyphs += run.glyphIndexes().size();
+            }
+            EXPECT_EQ(glyphs, text.size()) << text;
+            EXPECT_LE(std::ssize(fitted.lines), maxLines) << text;
+        }
+    }
+}
+
+} // namespace
+} // namespace qv::test
