@@ -55,9 +55,17 @@ Result Workspace::Run(Connection& home, const Sql& statement, LockWait wait)
 
     const auto connection = Route(home, statement.text, wait);
     connection->SetLockWait(wait);
-    if (connection->Prepare(statement.text).statement.Writes())
-        Enlist(*connection);
-    return connection->Run(statement);
+    const bool joins = connection->Prepare(statement.text).statement.Writes() && Enlist(*connection);
+    try {
+        return connection->Run(statement);
+    } catch (const Error& error) {
+        // A file that we could not get stays outside, where reading it holds no lock.
+        if (joins && error.Number() == err::kLocked) {
+            connection->Abandon("ROLLBACK");
+            enlisted_.pop_back();
+        }
+        throw;
+    }
 }
 
 void Workspace::RunScript(Connection& home, const QString& script)
@@ -86,13 +94,15 @@ std::shared_ptr<Connection> Workspace::Route(Connection& home, const QString& st
     return home.shared_from_this();
 }
 
-void Workspace::Enlist(Connection& connection)
+/// True when the file was not yet part of the transaction.
+bool Workspace::Enlist(Connection& connection)
 {
     RequireIntact();
     if (connection.InTransaction())
-        return;
+        return false;
     connection.RunScript("BEGIN;" + QString("SAVEPOINT nested;").repeated(depth_ - 1));
     enlisted_.push_back(connection.shared_from_this());
+    return true;
 }
 
 /// SQLite answers some failures, a full disk for one, by rolling back on its own.

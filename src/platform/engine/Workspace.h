@@ -37,7 +37,7 @@ private:
     Result Run(Connection& home, const Sql& statement, LockWait wait);
     void RunScript(Connection& home, const QString& script);
     std::shared_ptr<Connection> Route(Connection& home, const QString& statement, LockWait wait);
-    void Enlist(Connection& connection);
+    bool Enlist(Connection& connection);
     void RequireIntact() const;
 
     std::map<FileId, std::weak_ptr<Connection>> connections_;

@@ -1,0 +1,58 @@
+#include "support/OtherProgram.h"
+
+#include "support/Print.h"
+
+#include <gtest/gtest.h>
+
+namespace qv::test {
+namespace {
+
+constexpr char kScript[] = R"(
+import sqlite3, sys, time
+database = sqlite3.connect(sys.argv[1], timeout=0, isolation_level=None)
+for line in sys.stdin:
+    if line.strip().isdigit():
+        time.sleep(int(line) / 1000)
+        database.execute("PRAGMA busy_timeout = 10000")
+        database.execute("COMMIT")
+        continue
+    try:
+        rows = database.execute(line).fetchall()
+        print(rows[0][0] if rows else "", flush=True)
+    except sqlite3.Error as error:
+        print("error:", error, flush=True)
+)";
+
+} // namespace
+
+OtherProgram::OtherProgram(const QString& database, const QString& first)
+{
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.start("python3", {"-X", "utf8", "-c", kScript, database});
+    const QString answer = Run(first);
+    EXPECT_FALSE(answer.startsWith("error")) << answer;
+}
+
+OtherProgram::~OtherProgram()
+{
+    process_.closeWriteChannel();
+    process_.waitForFinished();
+}
+
+QString OtherProgram::Run(const QString& statement)
+{
+    process_.write(statement.toUtf8() + '\n');
+    while (!process_.canReadLine()) {
+        if (!process_.waitForReadyRead())
+            return "error: no answer";
+    }
+    return QString::fromUtf8(process_.readLine()).chopped(1);
+}
+
+void OtherProgram::CommitAfter(std::chrono::milliseconds time)
+{
+    process_.write(QByteArray::number(qint64{time.count()}) + '\n');
+    process_.waitForBytesWritten();
+}
+
+} // namespace qv::test

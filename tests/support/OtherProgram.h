@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QProcess>
+
+#include <chrono>
+
+namespace qv::test {
+
+/// A second process with a database open, for as long as this lives. It never waits for a lock.
+class OtherProgram {
+public:
+    /// Runs `first`, such as "BEGIN EXCLUSIVE"; the test fails when that does.
+    explicit OtherProgram(const QString& database, const QString& first = {});
+    ~OtherProgram();
+
+    /// Runs one statement; gives the first value of its result, "" without one, or "error: " and SQLite's words.
+    QString Run(const QString& statement);
+
+    /// Returns at once; the other program commits after that time.
+    void CommitAfter(std::chrono::milliseconds time);
+
+private:
+    QProcess process_;
+};
+
+} // namespace qv::test
