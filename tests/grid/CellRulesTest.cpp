@@ -157,11 +157,11 @@ TEST_F(CellRules, CodeWords)
 
 TEST_F(CellRules, CodeTables)
 {
-    for (const char* row : {"C馬体 VALUES ('X', '太')", "C気配 VALUES ('X', '平凡')", "C蹄 VALUES ('X', '大ベタ')",
-                            "C毛色 VALUES ('X', '栗毛')", "C馬記号 VALUES ('X', '(外)')", "C重量 VALUES ('X', '別定')",
-                            "C競走条件 VALUES ('X', '新馬')", "C特記 VALUES ('X', '出遅れ')",
-                            "C馬具 VALUES ('X', 'Ｄ', 'Ｄハミ')", "C脚元 VALUES ('X', 'ソエ')",
-                            "Cクラス VALUES ('X', '芝OP')", "C調教タイプ VALUES ('X', '標準')"})
+    for (const char* row :
+         {"C馬体 VALUES ('X', '太')", "C気配 VALUES ('X', '平凡')", "C蹄 VALUES ('X', '大ベタ')",
+          "C毛色 VALUES ('X', '栗毛')", "C馬記号 VALUES ('X', '(外)')", "C重量 VALUES ('X', '別定')",
+          "C競走条件 VALUES ('X', '新馬')", "C特記 VALUES ('X', '出遅れ')", "C馬具 VALUES ('X', 'Ｄ', 'Ｄハミ')",
+          "C脚元 VALUES ('X', 'ソエ')", "Cクラス VALUES ('X', '芝OP')", "C調教タイプ VALUES ('X', '標準')"})
         folder.Execute(QString("INSERT INTO ") + row);
 
     Expect({

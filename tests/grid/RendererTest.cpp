@@ -88,9 +88,18 @@ TEST_F(Renderer, AFailingCellIsLoggedAndLeavesTheRestRaw)
 TEST_F(Renderer, FailsOnATextWhereANumberIsNeededOrAFieldIsMissing)
 {
     const std::pair<QString, Value> cases[] = {
-        {"枠番", "外"},           {"ＩＤＭ", "高"},         {"情報指数", "高"}, {"単勝オッズ", " "},
-        {"前３Ｆ", "速"},         {"ハロンタイム01", "速"}, {"１着数", "多"},   {"単勝", "無"},
-        {"単勝回収率", 740},      {"勝率", 20},             {"単勝", 0},        {"父馬産駒連対平均距離", 40000},
+        {"枠番", "外"},
+        {"ＩＤＭ", "高"},
+        {"情報指数", "高"},
+        {"単勝オッズ", " "},
+        {"前３Ｆ", "速"},
+        {"ハロンタイム01", "速"},
+        {"１着数", "多"},
+        {"単勝", "無"},
+        {"単勝回収率", 740},
+        {"勝率", 20},
+        {"単勝", 0},
+        {"父馬産駒連対平均距離", 40000},
         {"父馬産駒芝連対率", "高"},
     };
     for (const auto& [header, value] : cases) {

@@ -21,14 +21,16 @@ class RowRules : public CardFixture {
 protected:
     void Fill(const QString& table, const QString& columns, const QString& rows)
     {
-        folder.Execute(QString("INSERT INTO %1 (%2) VALUES %3").arg(table, columns, rows).replace("@race", "'06195211'"));
+        folder.Execute(
+            QString("INSERT INTO %1 (%2) VALUES %3").arg(table, columns, rows).replace("@race", "'06195211'"));
     }
 };
 
 TEST_F(RowRules, AnIndexShowsItsMarkAndSortsByItsCompanion)
 {
-    Fill("T競走馬データ", "レースキー, 馬番, ＩＤＭ印, ＩＤＭ, 騎手印, 騎手指数, 情報印, 情報指数, 激走印, 激走指数",
-         "(@race, '01', '7', 48, '2', NULL, '3', -1.5, '1', 85), (@race, '02', '1', NULL, '8', 2.25, NULL, 0, '2', 85)");
+    Fill(
+        "T競走馬データ", "レースキー, 馬番, ＩＤＭ印, ＩＤＭ, 騎手印, 騎手指数, 情報印, 情報指数, 激走印, 激走指数",
+        "(@race, '01', '7', 48, '2', NULL, '3', -1.5, '1', 85), (@race, '02', '1', NULL, '8', 2.25, NULL, 0, '2', 85)");
     Render("SELECT ＩＤＭ印, ＩＤＭ, 騎手印, 騎手指数, 情報印, 情報指数, 激走印, 激走指数 FROM T競走馬データ");
 
     EXPECT_THAT(Looks("ＩＤＭ印"), ElementsAre("7 | hidden", "1 | hidden"));
@@ -89,7 +91,8 @@ TEST_F(RowRules, TheOverallIndexIsMarkedByTheRunnersOwnRankAfterAGap)
 
 TEST_F(RowRules, BoundOddsShowOneDecimal)
 {
-    Fill("T競走馬データ", "レースキー, 馬番, 基準オッズ, 騎手期待連対率", "(@race, '01', 5, 20), (@race, '02', 12.34, NULL)");
+    Fill("T競走馬データ", "レースキー, 馬番, 基準オッズ, 騎手期待連対率",
+         "(@race, '01', 5, 20), (@race, '02', 12.34, NULL)");
     Render("SELECT 基準オッズ, 基準複勝オッズ, 騎手期待連対率 FROM T競走馬データ");
     EXPECT_THAT(Texts("基単"), ElementsAre("5.0", "12.3"));
     EXPECT_THAT(Texts("騎手期待連対率"), ElementsAre("20.0", ""));
@@ -132,11 +135,13 @@ TEST_F(RowRules, TheBookedJockeyIsLookedUpWhenTheCardLacksIt)
 
 TEST_F(RowRules, AffiliationGoesByTheMasterAndThisRunnersCode)
 {
-    Fill("T騎手マスタ", "騎手コード, 所属コード, 所属地域名", "('1', '1', ''), ('2', '2', ''), ('3', '3', '笠松'), ('4', '3', '園田')");
+    Fill("T騎手マスタ", "騎手コード, 所属コード, 所属地域名",
+         "('1', '1', ''), ('2', '2', ''), ('3', '3', '笠松'), ('4', '3', '園田')");
     Fill("T調教師マスタ", "調教師コード, 所属コード, 所属地域名", "('1', '1', ''), ('2', '2', ''), ('3', '3', '大井')");
 
     Render("SELECT 騎手コード, 所属コード FROM T騎手マスタ ORDER BY 1");
-    EXPECT_THAT(Looks("所属"), ElementsAre("関東 | 4U blue", "関西 | 4U green", "笠松 | 4U magenta", "園田 | 4U magenta"));
+    EXPECT_THAT(Looks("所属"),
+                ElementsAre("関東 | 4U blue", "関西 | 4U green", "笠松 | 4U magenta", "園田 | 4U magenta"));
     Render("SELECT 調教師コード, 所属コード FROM T調教師マスタ ORDER BY 1");
     EXPECT_THAT(Texts("所属"), ElementsAre("美浦", "栗東", "大井"));
     Render("SELECT 所属コード, 騎手コード FROM T騎手マスタ ORDER BY 2");
@@ -163,7 +168,8 @@ TEST_F(RowRules, RatesAreWorkedOutFromTheCounts)
 {
     Render({"１着数", "２着数", "３着数", "着外数", "勝率", "連対率", "複勝率"},
            {{2, 1, 1, 6, kNull, kNull, kNull}, {0, kNull, 1, 2, 9, 9, 9}, {kNull, kNull, kNull, kNull, 9, 9, 9}});
-    EXPECT_THAT(Looks("勝率"), ElementsAre("20.0 | 5U float right", "0.0 | 5U float right grey", "9.0 | 5U float right grey"));
+    EXPECT_THAT(Looks("勝率"),
+                ElementsAre("20.0 | 5U float right", "0.0 | 5U float right grey", "9.0 | 5U float right grey"));
     EXPECT_THAT(Texts("連対率"), ElementsAre("30.0", "0.0", "9.0"));
     EXPECT_THAT(Texts("複勝率"), ElementsAre("40.0", "33.3", "9.0"));
 

@@ -20,8 +20,9 @@ QString BreakMark(const QString& fromDate, const QString& toDate)
 /// One character for each earlier run, oldest first and "0" from tenth place down: "30*1*".
 void PastFinishes(CardCell& at)
 {
-    Recordset runs = TBOpr(at.card.database, {"SELECT 年月日, 着順 FROM T前走データ WHERE 血統登録番号 = ? ORDER BY 年月日",
-                                              {at.Identifier("血統登録番号")}});
+    Recordset runs =
+        TBOpr(at.card.database, {"SELECT 年月日, 着順 FROM T前走データ WHERE 血統登録番号 = ? ORDER BY 年月日",
+                                 {at.Identifier("血統登録番号")}});
     QString finishes;
     QString lastRun;
     for (; !runs.Eof(); runs.MoveNext()) {
@@ -33,7 +34,8 @@ void PastFinishes(CardCell& at)
         lastRun = date;
     }
     if (!lastRun.isEmpty()) {
-        const Recordset race = at.card.LookUp({"SELECT 年月日 FROM T番組データ WHERE レースキー = ?", {at.card.raceKey}});
+        const Recordset race =
+            at.card.LookUp({"SELECT 年月日 FROM T番組データ WHERE レースキー = ?", {at.card.raceKey}});
         finishes += BreakMark(lastRun, race[0].Text());
     }
     at.text = finishes;

@@ -46,7 +46,6 @@ Test IsTrimmed(QString text);
 Test Between(QString first, QString last); ///< In the order of character codes.
 Test From(QStringList tables);
 
-
 // The column
 
 Step Width(int units);

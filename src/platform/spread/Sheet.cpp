@@ -37,7 +37,9 @@ struct SortKey {
 
 QString Cell::Text() const
 {
-    if (type != CellType::Float && type != CellType::Integer)
+    const bool hasFormat =
+        type == CellType::Float || type == CellType::Integer || (type == CellType::Bound && decimals > 0);
+    if (!hasFormat)
         return value;
     const auto number = ParseNumber(value);
     if (!number)
@@ -68,8 +70,13 @@ Sheet::Sheet(Recordset& records) : Sheet(int(records.Fields().size()), records.R
 
     records.MoveFirst();
     for (int row = 1; row <= MaxRows(); ++row, records.MoveNext()) {
-        for (int col = 1; col <= MaxCols(); ++col)
-            SetText(col, row, records[col - 1].Text());
+        for (int col = 1; col <= MaxCols(); ++col) {
+            const FieldType type = records.Fields()[col - 1].type;
+            Cell& cell = At(col, row);
+            cell.value = records[col - 1].Text();
+            if (type == FieldType::Integer || type == FieldType::Real)
+                cell.align = HAlign::Right;
+        }
     }
     records.MoveFirst();
 }

@@ -20,7 +20,7 @@ struct Cell {
     HAlign align = HAlign::Left;
 
     // Float cells
-    int decimals = 0;
+    int decimals = 0;   ///< Above 0 it holds for a bound number too.
     bool money = false; ///< A yen sign in front.
     bool thousands = false;
 
@@ -64,7 +64,8 @@ public:
     Sheet() = default;
     Sheet(int maxCols, int maxRows);
 
-    /// The field names as headers and a row of raw values for each record. The recordset is left on its first row.
+    /// The field names as headers and a row of raw values for each record, number fields at the right.
+    /// The recordset is left on its first row.
     explicit Sheet(Recordset& records);
 
     int MaxCols() const;

@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
+#include <utility>
+
 namespace qv {
 
 /// Qt's header keeps the column widths; the grid draws it and reads its mouse.
@@ -81,8 +83,8 @@ void Spread::SetSheet(Sheet sheet)
 
 void Spread::SetCellsVisible(bool visible)
 {
-    cellsVisible_ = visible;
-    Repaint();
+    if (std::exchange(cellsVisible_, visible) != visible)
+        Repaint();
 }
 
 bool Spread::CellsVisible() const
@@ -159,6 +161,8 @@ void Spread::Publish()
 
 void Spread::Repaint()
 {
+    if (openEdits_ > 0)
+        return; // the end of the last one repaints
     viewport()->update();
     horizontalHeader()->viewport()->update();
 }
