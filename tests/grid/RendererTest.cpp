@@ -4,6 +4,8 @@
 #include "platform/Error.h"
 #include "support/Print.h"
 
+#include <QTest>
+
 #include <gmock/gmock.h>
 
 namespace qv::test {
@@ -69,6 +71,31 @@ TEST_F(Renderer, CountsEveryCellAndShowsTheGridOnlyWhenAsked)
     EXPECT_TRUE(grid.CellsVisible());
     EXPECT_EQ(grid.Cells().ColumnAt(1).width, 0);
     EXPECT_THAT(folder.Log(), IsEmpty());
+}
+
+TEST_F(Renderer, PaintsNothingUntilTheCallersEditEnds)
+{
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } screen;
+    grid.viewport()->installEventFilter(&screen);
+    grid.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen.paints > 0; }));
+    QCoreApplication::processEvents();
+
+    screen.paints = 0;
+    {
+        const Spread::Edit frozen(grid);
+        Render({"馬名"}, {{"アオバ"}});
+        QCoreApplication::processEvents();
+        EXPECT_EQ(screen.paints, 0);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return screen.paints > 0; }));
 }
 
 TEST_F(Renderer, AFailingCellIsLoggedAndLeavesTheRestRaw)
