@@ -1,0 +1,182 @@
+#include "card/CardWindow.h"
+
+#include "app/Guard.h"
+#include "app/mdlQVCommon.h"
+#include "card/BuiltInTabs.h"
+#include "card/CardQuery.h"
+#include "db/mdlKTAccess.h"
+#include "grid/ColumnSets.h"
+#include "grid/mdlQVData.h"
+#include "platform/forms/Look.h"
+#include "platform/forms/Placement.h"
+
+#include <QBoxLayout>
+#include <QToolBar>
+
+#include <algorithm>
+#include <list>
+
+namespace qv {
+namespace {
+
+constexpr QSize kDefaultSize = Twips(9600, 7200);
+
+std::vector<CardWindow*> loadedWindows;
+
+} // namespace
+
+CardWindow::CardWindow(const QString& name, TableFamily family)
+    : Form(name), family(family), Picture1(*Make<SelectionBand>("Picture1")), Picture2(*Make<CommentBand>("Picture2")),
+      tabView(*Make<TabStrip>("tabView")), sprData(*Make<Spread>("sprData")), stbStatus(*Make<StatusBar>("stbStatus")),
+      interaction(*this)
+{
+    setWindowTitle("WEXOデータ一覧表示 - Orvanta for WEXO");
+    setMinimumSize(kDefaultSize);
+    resize(kDefaultSize);
+    SSData.Attach(sprData);
+    for (const BuiltInTab& tab : BuiltInTabs()) {
+        if (family == TableFamily::T || tab.inPast == InPast::Tab)
+            tabView.Add(tab.caption, tab.icon.isEmpty() ? QIcon() : Icon(tab.icon));
+    }
+    connect(&tabView, &TabStrip::Click, this, Guarded("tabView_Click", [this] { ViewData(); }));
+
+    loadedWindows.push_back(this);
+    connect(this, &Form::Unloaded, this, &CardWindow::ResignCurrent);
+    MakeCurrent();
+}
+
+CardWindow::~CardWindow()
+{
+    ResignCurrent();
+}
+
+void CardWindow::LayOut(QToolBar* tlbMain, QToolBar* tlbSub)
+{
+    auto* selectionRow = new QHBoxLayout;
+    selectionRow->addWidget(&Picture1);
+    selectionRow->addWidget(tlbSub, 1);
+
+    auto* clbMain = Make<QWidget>("clbMain");
+    auto* bands = new QVBoxLayout(clbMain);
+    bands->setContentsMargins({});
+    bands->setSpacing(2);
+    bands->addWidget(tlbMain);
+    bands->addLayout(selectionRow);
+    bands->addWidget(&Picture2);
+
+    auto* client = new QWidget;
+    auto* column = new QVBoxLayout(client);
+    column->setContentsMargins(Twips(120), 0, Twips(120), 0);
+    column->setSpacing(4);
+    column->addWidget(clbMain);
+    column->addWidget(&tabView);
+    column->addWidget(&sprData, 1);
+    setCentralWidget(client);
+    setStatusBar(&stbStatus);
+}
+
+void CardWindow::AddColumnSetTabs()
+{
+    for (const QString& name : ColumnSetNames(DBOpn(gViewDB)))
+        tabView.Add(name);
+}
+
+bool CardWindow::Rebuild(const std::function<void(const Database&)>& build)
+{
+    // The renderer keeps state of its own, so the other window must not start a card while events run.
+    std::list<Disabled> disabled;
+    for (CardWindow* window : loadedWindows)
+        disabled.emplace_back(*window);
+    MakeCurrent();
+    gReloadBetFile = true;
+    SetStatus("検索中です。しばらくお待ちください。");
+    ShowProgress(true);
+
+    const bool built = Guard("ViewData", [&] {
+        const Spread::Edit onePicture(sprData);
+        ClearCard();
+        build(DBOpn(gQVDB));
+    });
+
+    ShowProgress(false);
+    SetStatus({});
+    return built;
+}
+
+void CardWindow::ClearCard()
+{
+    sprData.SetSheet({});
+    Picture1.ShowWeather({});
+    Picture1.ShowGoing({});
+    Picture2.ShowLabel({});
+    Picture2.ShowHeaderLine({});
+    Command("mnuHarai").setEnabled(false);
+}
+
+void CardWindow::FillCard(const Database& database)
+{
+    Recordset datView = TBOpn(database, CardQuery(database, family, tabView.SelectedCaption(), RACE_KEY));
+    sprData.SetSheet(Sheet(datView));
+    if (datView.RecordCount() > 0) {
+        SetStatus("番組データ取得中");
+        Picture2.ShowHeaderLine(ReadHeaderLine(database, family, RACE_KEY));
+    }
+    ViewCheckRace();
+
+    SetStatus("一覧表オープン");
+    ViewSpreadData(RACE_KEY, sprData, datView, false); // no need to hide it: the screen keeps the last card meanwhile
+    interaction.SortByFinish();
+
+    Command("mnuHarai").setEnabled(HasPayouts(database, family, RACE_KEY));
+    Picture1.ShowWeather(ReadWeather(database, family, RACE_KEY));
+    Picture1.ShowGoing(ReadGoing(database, family, RACE_KEY));
+}
+
+void CardWindow::ViewCheckRace()
+{
+    const bool hasRunners = sprData.Cells().MaxRows() > 0;
+    Picture2.ShowLabel(hasRunners ? ReadRaceLabel(DBOpn(gQVDB), family, RACE_KEY) : RaceLabel());
+}
+
+QAction& CardWindow::Command(const QString& name) const
+{
+    if (auto* action = findChild<QAction*>(name))
+        return *action;
+    throw Error(err::kInternal, "コマンドがありません: " + name);
+}
+
+void CardWindow::MakeCurrent()
+{
+    gCurForm = this;
+    gLog.FormName = Name();
+}
+
+void CardWindow::ResignCurrent()
+{
+    std::erase(loadedWindows, this);
+    if (gCurForm != this)
+        return;
+    gCurForm = nullptr;
+    if (!loadedWindows.empty())
+        loadedWindows.back()->MakeCurrent();
+}
+
+void CardWindow::ResetPlacement()
+{
+    showNormal();
+    move(0, 0);
+    resize(kDefaultSize);
+}
+
+bool CardWindow::AllIdle()
+{
+    return !IsModalOpen() && std::ranges::all_of(loadedWindows, [](CardWindow* window) { return IsEnabled(*window); });
+}
+
+bool CardWindow::Form_Unload()
+{
+    Guard("Form_Unload", [this] { SavePlacement(*this, Keep::Both); });
+    return true;
+}
+
+} // namespace qv

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/Guard.h"
+#include "card/CardWindow.h"
+#include "platform/forms/Menus.h"
+
+// What the command tables of the two race-card windows are made of.
+namespace qv {
+
+/// Makes the rows of one window's menus. A command is any function of the window; it runs with that window as gCurForm,
+/// and its failure is logged under the entry's name, less an array index, followed by "_Click".
+template <typename Window>
+struct MenuItems {
+    Window& window;
+
+    MenuEntry operator()(const QString& name, const QString& caption, std::function<void(Window&)> command = {},
+                         const QKeySequence& shortcut = {}) const
+    {
+        if (!command)
+            return {name, caption, {}, shortcut};
+        const auto click = [&window = window, command] {
+            window.MakeCurrent();
+            command(window);
+        };
+        return {name, caption, Guarded(name.section(u'_', 0, 0) + "_Click", click), shortcut};
+    }
+};
+
+/// A toolbar button, or an entry of its drop-down, stands for a menu entry.
+struct DropDownItem {
+    QString key;
+    QString caption;
+    QString command;
+};
+
+struct CommandButton {
+    QString key;
+    QString command;
+    QString icon;
+    QString toolTip;
+    QString caption;
+    std::vector<DropDownItem> dropDown;
+};
+
+inline const CommandButton kQuitButton = {"tlbQuit", "mnuQuit", "quit"};
+inline const CommandButton kPayoutButton = {"tlbHarai", "mnuHarai", "payout", {}, "払戻情報 "};
+
+// The window's menus must be there before its toolbars.
+QToolBar* MakeMainToolBar(CardWindow& window, const std::vector<CommandButton>& buttons);
+QToolBar* MakeSubToolBar(CardWindow& window, const std::vector<CommandButton>& buttons);
+
+/// The pop-up menu of the mark columns.
+MenuEntry UserMarkMenu(CardWindow& window);
+
+} // namespace qv

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/forms/Busy.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QStatusBar>
+
+#include <optional>
+
+namespace qv {
+
+/// A status text, a progress bar, the date and the time. The bar and the hourglass appear only once the work has lasted
+/// long enough to be noticed, so that quick work leaves no flicker.
+class StatusBar : public QStatusBar {
+public:
+    StatusBar();
+
+    QString Text() const { return text_->text(); }
+    void SetText(const QString& text) { text_->setText(text); }
+
+    void ShowProgress(bool visible);
+    void StartProgress(int steps);
+    void StepProgress();
+
+private:
+    void ShowClock();
+
+    QLabel* text_;
+    QProgressBar* prgbWait_;
+    QLabel* date_;
+    QLabel* time_;
+
+    int step_ = 0;
+    std::optional<Pacer> pacer_; ///< While progress is to be shown.
+    std::optional<Hourglass> hourglass_;
+};
+
+} // namespace qv

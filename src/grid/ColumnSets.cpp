@@ -1,0 +1,26 @@
+#include "grid/ColumnSets.h"
+
+#include "db/mdlKTAccess.h"
+
+namespace qv {
+
+QStringList ColumnSetNames(const Database& database)
+{
+    QStringList names;
+    Recordset sets = TBOpn(database, "SELECT 設定名 FROM 表示項目設定 GROUP BY 設定名 ORDER BY 設定名");
+    for (; !sets.Eof(); sets.MoveNext())
+        names << sets[0].Text();
+    return names;
+}
+
+std::vector<SetColumn> ColumnSetRows(const Database& database, const QString& name)
+{
+    std::vector<SetColumn> columns;
+    Recordset rows =
+        TBOpn(database, {"SELECT テーブル名, 項目名 FROM 表示項目設定 WHERE 設定名 = ? ORDER BY 表示順", {name}});
+    for (; !rows.Eof(); rows.MoveNext())
+        columns.push_back({rows[0].Text(), rows[1].Text()});
+    return columns;
+}
+
+} // namespace qv

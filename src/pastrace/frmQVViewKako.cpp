@@ -1,0 +1,95 @@
+#include "pastrace/frmQVViewKako.h"
+
+#include "card/Commands.h"
+#include "platform/engine/Errors.h"
+#include "platform/forms/Placement.h"
+
+namespace qv {
+
+frmQVViewKako::frmQVViewKako()
+    : CardWindow("frmQVViewKako", TableFamily::D), lblDate_(SelectionBand::MakeBox("lblDate", "0000/00/00")),
+      lblJomei_(SelectionBand::MakeBox("lblJomei", "中山")), lblRace_(SelectionBand::MakeBox("lblRace", "000"))
+{
+    Picture1.SetControls(lblDate_, lblJomei_, lblRace_);
+    AddMenus();
+    LayOut(MakeMainToolBar(*this, {kQuitButton}), MakeSubToolBar(*this, {kPayoutButton}));
+    Guard("Form_Load", [this] {
+        RestorePlacement(*this, Keep::Both);
+        AddColumnSetTabs();
+    });
+}
+
+void frmQVViewKako::AddMenus()
+{
+    const MenuItems<frmQVViewKako> item{*this};
+    // clang-format off
+    FillMenuBar(*menuBar(), {
+        SubMenu("mnuFile", "ファイル(&F)", {
+            item("mnuExcel", "Excelへ出力(&E)", {}, Qt::CTRL | Qt::Key_E),
+            item("mnuQuit", "閉じる(&Q)", &Form::Unload),
+        }),
+        SubMenu("mnuEdit", "編集(&E)", {
+            item("mnuClipCopy", "一覧表をクリップボードにコピー(&C)", {}, Qt::CTRL | Qt::Key_C),
+        }),
+        SubMenu("mnuView", "表示(&V)", {
+            item("mnuHarai", "払戻情報(&H)"),
+            kSeparator,
+            item("mnuDefault", "標準の大きさ･位置に戻す(&D)", &CardWindow::ResetPlacement),
+        }),
+    });
+    MakeMenu(*this, SubMenu("mnu馬名", "馬名", {
+        item("mnuCheckUma", "「注目馬」データ入力(&C)"),
+        kSeparator,
+        item("mnuCopy1", "コピー(&C)"),
+    }));
+    MakeMenu(*this, SubMenu("mnuその他", "その他", {
+        item("mnuCopy", "コピー(&C)"),
+    }));
+    // clang-format on
+    MakeMenu(*this, UserMarkMenu(*this));
+}
+
+void frmQVViewKako::ShowRace(const RaceKey& key)
+{
+    gViewState[1] = true;
+    RACE_KEY = key;
+    ViewData();
+    if (IsLoaded())
+        Show();
+}
+
+RaceName frmQVViewKako::Selection() const
+{
+    return {lblDate_->text(), lblJomei_->text(), lblRace_->text()};
+}
+
+void frmQVViewKako::ViewData()
+{
+    if (!IsEnabled(*this))
+        return;
+    const bool built = Rebuild([this](const Database& database) {
+        const auto name = FindRace(database, family, RACE_KEY);
+        if (!name)
+            throw Error(err::kNoCurrentRow, "過去の番組データにないレースです: " + RACE_KEY);
+        ShowName(*name);
+        FillCard(database);
+    });
+    if (!built)
+        Unload();
+}
+
+void frmQVViewKako::ShowName(const RaceName& name)
+{
+    lblDate_->setText(name.date);
+    lblJomei_->setText(name.venue);
+    lblRace_->setText(name.race);
+    setWindowTitle(name.Title() + " - 過去データ");
+}
+
+bool frmQVViewKako::Form_Unload()
+{
+    gViewState[1] = false;
+    return CardWindow::Form_Unload();
+}
+
+} // namespace qv

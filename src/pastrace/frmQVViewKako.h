@@ -1,0 +1,29 @@
+#pragma once
+
+#include "card/CardWindow.h"
+
+namespace qv {
+
+/// The card of one race of a past week, which another program has handed over.
+class frmQVViewKako : public CardWindow {
+public:
+    /// Loaded, but not shown before it has a race.
+    frmQVViewKako();
+
+    /// Shows that race on the selected tab. The window unloads itself when the card cannot be built.
+    void ShowRace(const RaceKey& key);
+
+    RaceName Selection() const override;
+    void ViewData() override;
+
+private:
+    void AddMenus();
+    void ShowName(const RaceName& name);
+    bool Form_Unload() override;
+
+    QLabel* lblDate_;
+    QLabel* lblJomei_;
+    QLabel* lblRace_;
+};
+
+} // namespace qv

@@ -1,0 +1,153 @@
+#include "racecard/MainCommands.h"
+
+#include "racecard/frmQVView.h"
+
+#include <QActionGroup>
+
+namespace qv {
+namespace {
+
+using Items = MenuItems<frmQVView>;
+
+// clang-format off
+MenuEntry FileMenu(const Items& item)
+{
+    return SubMenu("mnuFile", "ファイル(&F)", {
+        item("mnuDownload", "WEXOデータ取得(&W)"),
+        item("mnuGetOdds", "オッズ取得(&O)"),
+        item("mnuGetOddsAll", "全レースオッズ取得(&O)"),
+        item("mnuGetKakuteiAll", "全レース確定オッズ取得(&K)"),
+        item("mnuBatyu", "馬柱印刷(&B)"),
+        kSeparator,
+        item("mnuUser", "ページ設定(&U)"),
+        item("mnuPreview", "印刷プレビュー(&V)"),
+        item("mnuPrint", "印刷(&P)", {}, Qt::CTRL | Qt::Key_P),
+        item("mnuPrintJo", "この場をすべて印刷"),
+        item("mnuPrintToday", "この日を全て印刷"),
+        kSeparator,
+        item("mnuExcel", "Excelへ出力(&E)", {}, Qt::CTRL | Qt::Key_E),
+        kSeparator,
+        item("mnuQuit", "閉じる(&Q)", &Form::Unload),
+    });
+}
+
+MenuEntry EditMenu(const Items& item)
+{
+    return SubMenu("mnuEdit", "編集(&E)", {
+        item("mnuClipCopy", "一覧表をクリップボードにコピー", {}, Qt::CTRL | Qt::Key_C),
+        item("mnuMemo", "メモの入力"),
+    });
+}
+
+MenuEntry ViewMenu(const Items& item)
+{
+    return SubMenu("mnuView", "表示(&V)", {
+        SubMenu("mnuFont", "文字のサイズ(&X)", {
+            item("mnuFontL", "大(&L)"),
+            item("mnuFontM", "中(&M)"),
+            item("mnuFontS", "小(&S)"),
+            item("mnuFontE", "任意サイズ設定(&E)"),
+        }),
+        kSeparator,
+        item("mnuViewOdds_0", "単複枠オッズ(&W)"),
+        item("mnuViewOdds_1", "馬連オッズ(&U)"),
+        item("mnuViewOdds_2", "ワイドオッズ(&P)"),
+        item("mnuViewOdds_3", "セットオッズ(&S)"),
+        item("mnuViewOdds_4", "馬単オッズ(&E)"),
+        item("mnuViewOdds_5", "３連複オッズ(&T)"),
+        item("mnuViewOdds_6", "３連単オッズ(&F)"),
+        item("mnuHarai", "払戻情報(&H)"),
+        kSeparator,
+        item("mnuAsimoto", "パドック詳細情報(&P)"),
+        kSeparator,
+        item("mnuReplace", "最新の情報に更新(&R)", {}, Qt::Key_F5),
+        item("mnuDefault", "標準の大きさ･位置に戻す(&D)", &CardWindow::ResetPlacement),
+    });
+}
+
+MenuEntry ToolsMenu(const Items& item)
+{
+    return SubMenu("mnuTools", "ツール(&T)", {
+        item("mnuSirusi", "印より投票(&S)"),
+        item("mnuVorm", "Vorm表示(&V)"),
+        kSeparator,
+        item("mnuOption", "オプション(&O)"),
+    });
+}
+
+MenuEntry HelpMenu(const Items& item)
+{
+    return SubMenu("mnuHelp", "ヘルプ(&H)", {
+        item("mnuTopic", "トピックの検索(&S)"),
+        kSeparator,
+        item("mnuVersion", "バージョン情報(&V)"),
+    });
+}
+
+MenuEntry HorseMenu(const Items& item)
+{
+    return SubMenu("mnu馬名", "馬名", {
+        item("mnuInputComment", "ユーザコメント入力(&U)"),
+        item("mnuCheckUma", "「注目馬」データ入力(&E)"),
+        kSeparator,
+        item("mnuCopy", "コピー(&C)"),
+    });
+}
+
+MenuEntry CellMenu(const Items& item)
+{
+    return SubMenu("mnuその他", "その他", {
+        item("mnuCopy1", "コピー(&C)"),
+    });
+}
+// clang-format on
+
+} // namespace
+
+void AddMenus(frmQVView& view)
+{
+    const Items item{view};
+    FillMenuBar(*view.menuBar(), {FileMenu(item), EditMenu(item), ViewMenu(item), ToolsMenu(item), HelpMenu(item)});
+    for (const MenuEntry& popUp : {UserMarkMenu(view), HorseMenu(item), CellMenu(item)})
+        MakeMenu(view, popUp);
+
+    view.Command("mnuTopic").setEnabled(false);
+    auto* sizes = new QActionGroup(&view);
+    for (QAction* size : view.findChild<QMenu*>("mnuFont")->actions())
+        sizes->addAction(size)->setCheckable(true);
+}
+
+std::vector<CommandButton> MainButtons()
+{
+    const std::vector<DropDownItem> oddsWindows = {
+        {"bmnuWin", "単複枠", "mnuViewOdds_0"},      {"bmnuUma", "馬連", "mnuViewOdds_1"},
+        {"bmnuWide", "ワイド", "mnuViewOdds_2"},     {"bmnuSet", "セット", "mnuViewOdds_3"},
+        {"bmnuUmatan", "馬単", "mnuViewOdds_4"},     {"bmnuTrio", "３連複", "mnuViewOdds_5"},
+        {"bmnuTrifecta", "３連単", "mnuViewOdds_6"},
+    };
+    const std::vector<DropDownItem> oddsRequests = {
+        {"bmnuOddsGetAll", "全レースオッズ取得", "mnuGetOddsAll"},
+        {"bmnuOddsGetKakutei", "全レース確定オッズ取得", "mnuGetKakuteiAll"},
+    };
+    return {
+        {"tlbTYRT", "mnuDownload", "download", "最新直前情報を取得します"},
+        {"tlbOddsView", "mnuViewOdds_0", "odds", "オッズを表示します", {}, oddsWindows},
+        {"tlbOddsGet", "mnuGetOdds", "odds-fetch", "最新オッズを取得します", {}, oddsRequests},
+        {"tlbAsimoto", "mnuAsimoto", "paddock", "パドック詳細情報（馬体・脚元）を表示します"},
+        {"tlbVorm", "mnuVorm", "vote", "投票画面(Vorm)を表示します"},
+        kQuitButton,
+    };
+}
+
+std::vector<CommandButton> SubButtons()
+{
+    return {{"tlbSirusi", "mnuSirusi", "marks", {}, "印より投票"}, kPayoutButton};
+}
+
+void TickFontSize(frmQVView& view, int points)
+{
+    static const QHash<int, QString> presets = {{9, "mnuFontS"}, {12, "mnuFontM"}, {15, "mnuFontL"}};
+    view.Command(presets.value(points, "mnuFontE")).setChecked(true);
+}
+
+} // namespace qv

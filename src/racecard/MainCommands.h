@@ -1,0 +1,19 @@
+#pragma once
+
+#include "card/Commands.h"
+
+// The main window's menus and toolbars.
+namespace qv {
+
+class frmQVView;
+
+/// The menu bar and the grid's three pop-up menus.
+void AddMenus(frmQVView& view);
+
+std::vector<CommandButton> MainButtons();
+std::vector<CommandButton> SubButtons();
+
+/// Ticks the entry of the font menu that stands for that size. Choosing an entry ticks it by itself.
+void TickFontSize(frmQVView& view, int points);
+
+} // namespace qv

@@ -1,0 +1,140 @@
+#include "racecard/RaceLists.h"
+
+#include "app/Guard.h"
+#include "app/mdlQVCommon.h"
+#include "db/mdlKTAccess.h"
+#include "platform/forms/Placement.h"
+#include "platform/text/Dates.h"
+#include "platform/text/Numbers.h"
+
+#include <QBoxLayout>
+#include <QToolButton>
+
+namespace qv {
+namespace {
+
+constexpr int kFillAttempts = 3;
+
+QComboBox* MakeList(const QString& name, int twips, const Handler& changed)
+{
+    auto* list = Make<QComboBox>(name);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    list->setMinimumWidth(Twips(twips));
+    list->setMaxVisibleItems(12);
+    QObject::connect(list, &QComboBox::currentIndexChanged, list, Guarded(name + "_Click", changed));
+    return list;
+}
+
+QToolButton* MakeStepButton(const QString& name, Qt::ArrowType arrow, int step, QComboBox* list)
+{
+    auto* button = Make<QToolButton>(name);
+    button->setArrowType(arrow);
+    button->setAutoRepeat(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFixedWidth(20);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    QObject::connect(button, &QToolButton::clicked, list, [list, step] {
+        if (const int index = list->currentIndex() + step; index >= 0 && index < list->count())
+            list->setCurrentIndex(index);
+    });
+    return button;
+}
+
+/// The list with an up-down control beside it.
+QWidget* WithUpDown(QComboBox* list)
+{
+    auto* upDown = Make<QWidget>("UpDown1");
+    auto* arrows = new QVBoxLayout(upDown);
+    arrows->setContentsMargins({});
+    arrows->setSpacing(0);
+    arrows->addWidget(MakeStepButton("UpDown1_Up", Qt::UpArrow, 1, list));
+    arrows->addWidget(MakeStepButton("UpDown1_Down", Qt::DownArrow, -1, list));
+
+    auto* pair = new QWidget;
+    auto* row = new QHBoxLayout(pair);
+    row->setContentsMargins({});
+    row->setSpacing(0);
+    row->addWidget(list);
+    row->addWidget(upDown);
+    pair->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return pair;
+}
+
+void SelectQuietly(QComboBox& list, int index)
+{
+    const QSignalBlocker quiet(list);
+    list.setCurrentIndex(index);
+}
+
+/// False when the query does not open. A row without a value is logged and costs only its own item.
+bool Fill(QComboBox& list, const Database& database, const Sql& query, QString (*itemText)(const QString&))
+{
+    const QSignalBlocker quiet(list);
+    list.clear();
+    Recordset rows = TBOpn(database, query);
+    if (!rows)
+        return false;
+    for (; !rows.Eof(); rows.MoveNext()) {
+        Guard("SetCombo", [&] {
+            if (rows[0].IsNull())
+                throw Error(err::kInvalidNull, "番組データの「" + rows.Fields()[0].name + "」がわかりません");
+            list.addItem(itemText(rows[0].Text()));
+        });
+    }
+    list.setCurrentIndex(-1);
+    return true;
+}
+
+} // namespace
+
+RaceLists::RaceLists(SelectionBand& band, const Handler& changed)
+    : cmbDate_(MakeList("cmbDate", 1455, changed)), cmbJomei_(MakeList("cmbJomei", 855, changed)),
+      cmbRace_(MakeList("cmbRace", 675, changed))
+{
+    band.SetControls(cmbDate_, cmbJomei_, WithUpDown(cmbRace_));
+}
+
+void RaceLists::SetCombo()
+{
+    const Sql dates = "SELECT 年月日 FROM T番組データ GROUP BY 年月日 ORDER BY 年月日 DESC";
+    const Sql venues = "SELECT DISTINCT C場.場, T.開催区分 FROM T番組データ AS T "
+                       "LEFT JOIN C場 ON substr(T.レースキー, 1, 2) = C場.場コード ORDER BY T.開催区分";
+    const Sql races = "SELECT substr(レースキー, 7, 2) AS Ｒ FROM T番組データ GROUP BY Ｒ ORDER BY Ｒ";
+
+    Guard("SetCombo", [&] {
+        for (int attempt = 0; attempt < kFillAttempts; ++attempt) {
+            const Database database = DBOpn(gQVDB);
+            if (Fill(*cmbDate_, database, dates, ShownDate) &&
+                Fill(*cmbJomei_, database, venues, [](const QString& venue) { return venue; }) &&
+                Fill(*cmbRace_, database, races, [](const QString& race) { return QString::number(ToInteger(race)); }))
+                return;
+        }
+        throw Error(err::kNotSet, "番組データを読み込めません");
+    });
+}
+
+RaceName RaceLists::Selection() const
+{
+    return {cmbDate_->currentText(), cmbJomei_->currentText(), cmbRace_->currentText()};
+}
+
+void RaceLists::SelectFirst()
+{
+    for (QComboBox* list : {cmbDate_, cmbJomei_, cmbRace_})
+        SelectQuietly(*list, 0);
+}
+
+bool RaceLists::Select(const RaceName& name)
+{
+    const int date = cmbDate_->findText(name.date);
+    const int venue = cmbJomei_->findText(name.venue);
+    const int race = cmbRace_->findText(name.race);
+    if (date < 0 || venue < 0 || race < 0)
+        return false;
+    SelectQuietly(*cmbDate_, date);
+    SelectQuietly(*cmbJomei_, venue);
+    SelectQuietly(*cmbRace_, race);
+    return true;
+}
+
+} // namespace qv

@@ -1,0 +1,117 @@
+#include "racecard/frmQVView.h"
+
+#include "app/Guard.h"
+#include "app/mdlQVCommon.h"
+#include "card/BuiltInTabs.h"
+#include "db/mdlKTAccess.h"
+#include "platform/forms/Placement.h"
+#include "platform/os/Clock.h"
+#include "platform/text/Dates.h"
+#include "platform/text/Numbers.h"
+#include "racecard/MainCommands.h"
+
+#include <QAction>
+
+namespace qv {
+namespace {
+
+/// Up to the owner's name, beside which the records scroll.
+constexpr int kRecordTabFrozenCols = 12;
+
+} // namespace
+
+frmQVView& frmQVView::Open()
+{
+    frmQVView& view = *new frmQVView;
+    const bool complete = Guard("Form_Load", [&] { view.Form_Load(); });
+    if (!view.IsLoaded())
+        return view; // it was started only to host a past race, which has failed
+
+    gViewState[0] = gViewState[0] || !gViewState[1];
+    view.handOver.timView.start();
+    if (complete)
+        view.ViewData();
+    view.ShowOrHide();
+    return view;
+}
+
+frmQVView::frmQVView()
+    : CardWindow("frmQVView", TableFamily::T), handOver(*this), lists_(Picture1, [this] { ViewData(); })
+{
+    AddMenus(*this);
+    LayOut(MakeMainToolBar(*this, MainButtons()), MakeSubToolBar(*this, SubButtons()));
+    lists_.RaceList().setFocus();
+}
+
+void frmQVView::Form_Load()
+{
+    const Disabled disabled(*this);
+    const Database database = DBOpn(gQVDB);
+    RestorePlacement(*this, Keep::Both);
+    lists_.SetCombo();
+    if (handOver.GetViewRace().isEmpty() && !gViewState[1])
+        lists_.SelectFirst();
+    AddColumnSetTabs();
+    EnableTodaysCommands(database);
+    TickFontSize(*this, ReadFontSize());
+}
+
+void frmQVView::EnableTodaysCommands(const Database& database)
+{
+    const bool racing = !TBOpr(database, {"SELECT 1 FROM T番組データ WHERE 年月日 = ?", {DateKey(Today())}}).Eof();
+    Command("mnuDownload").setEnabled(racing);
+    Command("mnuVorm").setEnabled(racing);
+}
+
+void frmQVView::SelectRace(const RaceName& name)
+{
+    if (lists_.Select(name))
+        return;
+    const RaceName before = lists_.Selection();
+    lists_.SetCombo();
+    if (lists_.Select(name))
+        return;
+    lists_.Select(before);
+    throw Error(err::kInvalidArgument, "一覧にないレースです: " + name.Title());
+}
+
+void frmQVView::ViewData()
+{
+    const RaceName name = Selection();
+    if (!IsEnabled(*this) || !name.IsComplete())
+        return;
+    setWindowTitle(name.Title() + " - 今週データ");
+    if (tabView.SelectedCaption() == kRecordTab)
+        sprData.SetFrozenCols(kRecordTabFrozenCols);
+
+    Rebuild([&](const Database& database) {
+        RACE_KEY.clear();
+        RACE_KEY = GetRaceKey(database, ToDate(name.date), name.venue, ToInteger(name.race));
+        FillCard(database);
+    });
+    ShowOrHide();
+}
+
+void frmQVView::ShowOrHide()
+{
+    if (!gViewState[0])
+        hide();
+    else if (!isVisible() || !isActiveWindow())
+        Show();
+}
+
+bool frmQVView::Form_Unload()
+{
+    CardWindow::Form_Unload();
+    if (gViewState[1]) {
+        gViewState[0] = false;
+        hide();
+        return false;
+    }
+    gMainUnload = true;
+    handOver.timView.stop();
+    Guard("Form_Unload", [] { gOdds.CloseAll(); });
+    return true;
+}
+
+} // namespace qv

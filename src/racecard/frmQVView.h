@@ -1,0 +1,35 @@
+#pragma once
+
+#include "card/CardWindow.h"
+#include "racecard/HandOver.h"
+#include "racecard/RaceLists.h"
+
+namespace qv {
+
+/// The main window: the card of one race of this week, and the hub of every command.
+class frmQVView : public CardWindow {
+public:
+    /// Makes, loads and shows the window. It stays hidden when it only hosts a past race that was handed over.
+    static frmQVView& Open();
+
+    RaceName Selection() const override { return lists_.Selection(); }
+    void ViewData() override;
+
+    /// Selects the race without building its card; the lists are refilled when it was loaded after them.
+    /// An Error when they do not offer it even then.
+    void SelectRace(const RaceName& name);
+
+    HandOver handOver;
+
+private:
+    frmQVView();
+
+    void Form_Load();
+    bool Form_Unload() override;
+    void EnableTodaysCommands(const Database& database);
+    void ShowOrHide();
+
+    RaceLists lists_;
+};
+
+} // namespace qv
