@@ -1,0 +1,179 @@
+#include "racecard/MainWindow.h"
+
+#include "pastrace/frmQVViewKako.h"
+#include "platform/forms/Application.h"
+
+#include <QTimer>
+
+namespace qv::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+class HandOverTest : public MainWindowTest {
+protected:
+    HandOverTest()
+    {
+        AddRace(kRace1);
+        AddRace(kRace2);
+        AddRace(kPastRace, 2, "20191103", TableFamily::D);
+    }
+
+    static frmQVViewKako* Past() { return dynamic_cast<frmQVViewKako*>(ShownWindow("frmQVViewKako")); }
+
+    /// Whether an event loop ends for lack of loaded windows.
+    static bool ProgramEnds()
+    {
+        constexpr int kStillRunning = 1;
+        QTimer limit;
+        QObject::connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(kStillRunning); });
+        limit.start(300);
+        return QCoreApplication::exec() != kStillRunning;
+    }
+};
+
+TEST_F(HandOverTest, ARaceOfThisWeekShowsAtStartAndLater)
+{
+    WriteHandOver(kRace2.toLatin1());
+    EXPECT_EQ(Open().RACE_KEY, kRace2);
+    EXPECT_FALSE(HandOverWaits());
+
+    AddRace("09195311", 1, "20191214"); // loaded after the lists were filled
+    HandOver("09195311");
+    EXPECT_EQ(view->windowTitle(), "2019/12/14 阪神 11R - 今週データ");
+    EXPECT_THAT(ColumnTexts(*view, "血統登録番号"), ElementsAre("0919531101"));
+    EXPECT_EQ(Past(), nullptr);
+}
+
+TEST_F(HandOverTest, ARequestForNoRaceIsDropped)
+{
+    Open();
+    for (const char* key : {"", "06195212", "' OR ''='"})
+        HandOver(key);
+    EXPECT_EQ(view->RACE_KEY, kRace1);
+    EXPECT_EQ(Past(), nullptr);
+    EXPECT_THAT(folder.Log(), IsEmpty());
+}
+
+TEST_F(HandOverTest, ARequestSurvivesAFailedLookUp)
+{
+    Open();
+    folder.Execute("ALTER TABLE D番組データ RENAME TO 退避");
+    WriteHandOver(kPastRace.toLatin1());
+    ASSERT_TRUE(WaitFor([&] { return Logged("GetViewRace"); }));
+    folder.Execute("ALTER TABLE 退避 RENAME TO D番組データ");
+    EXPECT_TRUE(WaitFor(Past));
+}
+
+TEST_F(HandOverTest, ARequestWaitsForWorkMenusAndDialogs)
+{
+    Open();
+    HandOver(kPastRace);
+    const auto expectWaiting = [&](QWidget&) {
+        WriteHandOver(kRace2.toLatin1());
+        view->handOver.timView_Timer();
+        EXPECT_TRUE(HandOverWaits());
+        EXPECT_EQ(view->RACE_KEY, kRace1);
+    };
+    WithModal(
+        "mnuユーザ印", [&] { ClickCell(*view, "ユーザ印", 1); }, expectWaiting);
+    WithModal(
+        "dialog", [&] { Dialog("dialog", {}, view).exec(); }, expectWaiting);
+    for (QWidget* window : std::initializer_list<QWidget*>{view, Past()}) {
+        const Disabled working(*window);
+        expectWaiting(*window);
+    }
+    EXPECT_TRUE(WaitFor([&] { return view->RACE_KEY == kRace2; }));
+}
+
+TEST_F(HandOverTest, APastRaceOpensBesideTheMainWindow)
+{
+    AddRace("06194902", 1, "20191208", TableFamily::D); // every list could show it
+    AddColumnSet("組", {{"T競走馬データ", "脚質"}});
+    Open();
+    HandOver(kPastRace);
+    frmQVViewKako* past = Past();
+    ASSERT_NE(past, nullptr);
+    EXPECT_EQ(past->windowTitle(), "2019/11/03 東京 5R - 過去データ");
+    EXPECT_EQ(past->tabView.Captions().join(u' '),
+              "出馬表 馬主・生産者 血統 前日 ＢＢ 調教 直前 成績 馬具・脚元 WEXOコメント 組");
+    EXPECT_THAT(Headers(*past), Not(Contains("５走詳細")));
+
+    ChooseTab(*past, "血統");
+    HandOver("06194902");
+    EXPECT_EQ(Past(), past);
+    EXPECT_THAT(ColumnTexts(*past, "血統登録番号"), ElementsAre("0619490201"));
+    EXPECT_THAT(Headers(*past), Contains("父馬名"));
+    EXPECT_EQ(view->Selection().Title(), kRace1Name.Title());
+
+    ASSERT_EQ(gCurForm, past);
+    view->ViewData();
+    EXPECT_THAT(Headers(*view), Contains("５走詳細"));
+
+    Choose(*past, "mnuQuit");
+    EXPECT_FALSE(ProgramEnds());
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(gCurForm, view.data());
+    EXPECT_THAT(folder.Log(), IsEmpty());
+}
+
+TEST_F(HandOverTest, AMarkOnAPastRaceGoesToThePastTables)
+{
+    Open();
+    HandOver(kPastRace);
+    WithModal(
+        "mnuユーザ印", [&] { ClickCell(*Past(), "ユーザ印", 2); }, [](QWidget& menu) { Choose(menu, "mnuUserMark_2"); });
+    EXPECT_THAT(folder.Rows("SELECT ユーザ印 FROM D競走馬データ ORDER BY 馬番"), ElementsAre("NULL", "○"));
+    EXPECT_THAT(ColumnTexts(*Past(), "ユーザ印"), ElementsAre("", "○"));
+}
+
+TEST_F(HandOverTest, StartedForAPastRaceTheProgramEndsWithItsWindow)
+{
+    WriteHandOver(kPastRace.toLatin1());
+    EXPECT_FALSE(Open().isVisible());
+    EXPECT_FALSE(ProgramEnds());
+    ASSERT_NE(Past(), nullptr);
+    Past()->close();
+    EXPECT_FALSE(Loaded(view));
+    EXPECT_TRUE(ProgramEnds());
+}
+
+TEST_F(HandOverTest, TheMainWindowOnlyHidesWhileItHostsAPastRace)
+{
+    Open();
+    HandOver(kPastRace);
+    view->close();
+    EXPECT_TRUE(Loaded(view) && !view->isVisible());
+    view->ViewData();
+    EXPECT_FALSE(view->isVisible());
+
+    HandOver(kRace2);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(view->RACE_KEY, kRace2);
+
+    view->close();
+    Click(*Past(), "tlbQuit");
+    EXPECT_TRUE(ProgramEnds());
+}
+
+TEST_F(HandOverTest, AFailedPastCardClosesItsWindowAndAHiddenHost)
+{
+    folder.Execute("DROP TABLE D調教分析データ");
+    Open();
+    HandOver(kPastRace);
+    EXPECT_TRUE(Logged("ViewData"));
+    EXPECT_EQ(Past(), nullptr);
+    EXPECT_TRUE(view->Unload()) << "it hosts nothing any more";
+    EXPECT_TRUE(ProgramEnds());
+
+    gViewState = {};
+    WriteHandOver(kPastRace.toLatin1());
+    EXPECT_FALSE(Open().isVisible());
+    EXPECT_TRUE(ProgramEnds());
+}
+
+} // namespace
+} // namespace qv::test

@@ -1,0 +1,227 @@
+#include "racecard/MainWindow.h"
+
+#include "app/mdlQVCommon.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/Look.h"
+#include "platform/os/SettingsStore.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QTest>
+
+namespace qv::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+QStringList Items(const QWidget& window, const QString& name)
+{
+    const auto& list = Find<QComboBox>(window, name);
+    QStringList items;
+    for (int i = 0; i < list.count(); ++i)
+        items << list.itemText(i);
+    return items;
+}
+
+QString LabelText(const QWidget& window, const QString& name)
+{
+    return Find<QLabel>(window, name).text();
+}
+
+bool Offers(const QWidget& window, const QString& name)
+{
+    return Find<QAction>(window, name).isEnabled();
+}
+
+TEST_F(MainWindowTest, OpensOnTheFirstRaceOfTheNewestDate)
+{
+    AddRace("09195110", 1, "20191207");
+    folder.Execute("UPDATE T番組データ SET 開催区分 = '2'");
+    AddRace(kRace2);
+    AddRace(kRace1);
+    AddColumnSet("乙", {{"T競走馬データ", "脚質"}});
+    AddColumnSet("A&B", {{"T競走馬データ", "脚質"}});
+    WriteFontSize(10);
+    Open();
+
+    EXPECT_THAT(Items(*view, "cmbDate"), ElementsAre("2019/12/08", "2019/12/07"));
+    EXPECT_THAT(Items(*view, "cmbJomei"), ElementsAre("中山", "阪神"));
+    EXPECT_THAT(Items(*view, "cmbRace"), ElementsAre("1", "2", "10"));
+    EXPECT_EQ(view->tabView.Captions().join(u' '),
+              "出馬表 馬主・生産者 馬成績 騎手成績 血統 前日 ＢＢ 調教 馬具・脚元（前走） WEXOコメント（前走） 走法 体型 "
+              "馬別オッズ 直前 成績 馬具・脚元 WEXOコメント A&B 乙");
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(view->windowTitle(), "2019/12/08 中山 1R - 今週データ");
+    EXPECT_EQ(view->RACE_KEY, kRace1);
+    EXPECT_THAT(ColumnTexts(*view, "馬番"), ElementsAre("01", "02", "03"));
+    EXPECT_TRUE(Offers(*view, "tlbTYRT") && Offers(*view, "mnuVorm"));
+    EXPECT_TRUE(Find<QAction>(*view, "mnuFontE").isChecked());
+    EXPECT_THAT(folder.Log(), IsEmpty());
+}
+
+TEST_F(MainWindowTest, ShowsAnEmptyWindowWithoutAProgramme)
+{
+    Open();
+    ChooseTab(*view, "血統");
+
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(view->windowTitle(), "WEXOデータ一覧表示 - Orvanta for WEXO");
+    for (const char* command : {"tlbTYRT", "tlbVorm", "mnuDownload", "mnuVorm", "mnuTopic"})
+        EXPECT_FALSE(Offers(*view, command)) << command;
+    EXPECT_THAT(folder.Log(), IsEmpty());
+}
+
+TEST_F(MainWindowTest, StaysUsableWhenTheProgrammeIsBad)
+{
+    AddRace("99195201", 1);
+    AddRace(kRace1);
+    EXPECT_EQ(Open().RACE_KEY, kRace1) << "an unknown venue costs only its own item";
+    EXPECT_TRUE(Logged("SetCombo"));
+    view->Unload();
+
+    folder.Execute("DROP TABLE T番組データ");
+    EXPECT_TRUE(Open().isVisible());
+    EXPECT_TRUE(IsEnabled(*view) && view->handOver.timView.isActive());
+    EXPECT_TRUE(Logged("Form_Load"));
+}
+
+TEST_F(MainWindowTest, TheBandsFollowTheRaceAndEmptyForNone)
+{
+    AddRace(kRace1);
+    AddRace("06195102", 1, "20191207");
+    folder.Execute("UPDATE T番組データ SET 距離 = 1200, チェック = '勝負', ユーザメモ = '%BC{65280}メモ'");
+    folder.Insert("T直前情報データ", {{"レースキー", kRace1}, {"馬番", "01"}, {"天候", "w"}, {"馬場状態", "g"}});
+    folder.Insert("C天候", {{"天候コード", "w"}, {"天候", "霧"}});
+    folder.Insert("C馬場状態", {{"馬場状態コード", "g"}, {"馬場状態", "泥"}});
+    folder.Insert("T払戻情報データ", {{"レースキー", kRace1}});
+    Open();
+    const auto boxColour = [&] { return ToColour(Find(*view, "Shape2").palette().window().color()); };
+
+    EXPECT_EQ(LabelText(*view, "lblProgram"), "10:10発走 ・ 1200m 3頭立");
+    EXPECT_EQ(LabelText(*view, "lbl天候") + LabelText(*view, "lbl馬場状態"), "霧泥");
+    EXPECT_EQ(LabelText(*view, "lblCheckRace"), "勝負");
+    EXPECT_EQ(boxColour(), Rgb(0, 255, 0));
+    EXPECT_TRUE(Offers(*view, "mnuHarai") && Offers(*view, "tlbHarai"));
+
+    ChooseRace(*view, kRace2Name); // run only the day before
+    EXPECT_EQ(view->windowTitle(), "2019/12/08 中山 2R - 今週データ");
+    EXPECT_EQ(view->RACE_KEY, "");
+    EXPECT_EQ(view->sprData.Cells().MaxRows(), 0);
+    for (const char* label : {"lblProgram", "lbl天候", "lbl馬場状態", "lblCheckRace"})
+        EXPECT_EQ(LabelText(*view, label), "") << label;
+    EXPECT_EQ(boxColour(), kWhite);
+    EXPECT_FALSE(Offers(*view, "mnuHarai") || Offers(*view, "tlbHarai"));
+    EXPECT_THAT(folder.Log(), IsEmpty());
+}
+
+TEST_F(MainWindowTest, AFailedRebuildLeavesNoRunnersAndAUsableWindow)
+{
+    AddRace(kRace1);
+    AddRace(kRace2, 2);
+    AddColumnSet("組", {{"T競走馬データ", "脚質"}});
+    Open(kRace1Name, "組");
+    folder.Execute("UPDATE 表示項目設定 SET テーブル名 = 'ない表'");
+    ChooseRace(*view, kRace2Name);
+
+    EXPECT_EQ(view->sprData.Cells().MaxRows(), 0);
+    EXPECT_EQ(LabelText(*view, "lblProgram"), "");
+    EXPECT_TRUE(Logged("ViewData"));
+    EXPECT_EQ(view->stbStatus.Text(), "");
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    ChooseTab(*view, "出馬表");
+    EXPECT_THAT(ColumnTexts(*view, "血統登録番号"), ElementsAre(kRace2 + "01", kRace2 + "02"));
+}
+
+TEST_F(MainWindowTest, NothingIsRebuiltWhileTheWindowIsDisabled)
+{
+    AddRace(kRace1);
+    AddRace(kRace2);
+    Open();
+    const Disabled disabled(*view);
+    ChooseRace(*view, kRace2Name);
+    EXPECT_EQ(view->windowTitle(), "2019/12/08 中山 1R - 今週データ");
+    EXPECT_EQ(view->RACE_KEY, kRace1);
+}
+
+TEST_F(MainWindowTest, ArrowKeysAndTheUpDownStepThroughTheRaces)
+{
+    for (const char* key : {"06195201", "06195202", "06195203"})
+        AddRace(key, 1);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Open()));
+    ChooseTab(*view, "血統");
+
+    for (const char* key : {"06195202", "06195203"}) {
+        QTest::keyClick(view->windowHandle(), Qt::Key_Down);
+        EXPECT_EQ(view->RACE_KEY, key);
+    }
+    Click(*view, "UpDown1_Up");
+    EXPECT_EQ(view->RACE_KEY, "06195203");
+    Click(*view, "UpDown1_Down");
+    EXPECT_EQ(view->RACE_KEY, "06195202");
+}
+
+TEST_F(MainWindowTest, TheRecordTabFreezesTwelveColumnsForGood)
+{
+    AddRace(kRace1);
+    EXPECT_EQ(Open().sprData.FrozenCols(), 0);
+    ChooseTab(*view, "馬成績");
+    ChooseTab(*view, "血統");
+    EXPECT_EQ(view->sprData.FrozenCols(), 12);
+}
+
+TEST_F(MainWindowTest, EveryTabAndButtonIsWithinTheSmallestWindow)
+{
+    AddRace(kRace1);
+    AddColumnSet(QString(200, u'長'), {{"T競走馬データ", "脚質"}});
+    Open().resize(100, 100);
+    DoEvents();
+
+    EXPECT_EQ(view->size(), QSize(640, 480));
+    for (int tab = 0; tab < 18; ++tab)
+        EXPECT_TRUE(view->tabView.rect().contains(view->tabView.TabRect(tab))) << tab;
+    EXPECT_GE(Find(*view, "tlbSub").width(), Find(*view, "tlbSub").sizeHint().width());
+    EXPECT_GT(view->sprData.height(), 200);
+}
+
+TEST_F(MainWindowTest, KeepsItsPlaceBetweenRuns)
+{
+    Open().resize(800, 600);
+    view->move(30, 40);
+    Click(*view, "tlbQuit");
+    EXPECT_FALSE(Loaded(view));
+    EXPECT_EQ(gCurForm, nullptr);
+    EXPECT_EQ(GetSetting(kAppTitle, "frmQVView_Settings", "MainWidth"), "12000");
+
+    EXPECT_EQ(QRect(Open().pos(), view->size()), QRect(30, 40, 800, 600));
+    Choose(*view, "mnuDefault");
+    EXPECT_EQ(QRect(view->pos(), view->size()), QRect(0, 0, 640, 480));
+}
+
+class SampleWindowTest : public MainWindowTest {
+protected:
+    SampleWindowTest() : MainWindowTest(Data::Sample) {}
+};
+
+TEST_F(SampleWindowTest, EveryTabOfBothWindowsShowsEveryRunner)
+{
+    const auto expectAllTabs = [&](CardWindow& window) {
+        const QString table = FamilyTable(window.family, "競走馬データ");
+        const auto runners = folder.Rows({"SELECT 馬番 FROM " + table + " WHERE レースキー = ?", {window.RACE_KEY}});
+        ASSERT_THAT(runners, testing::Not(IsEmpty()));
+        for (const QString& tab : window.tabView.Captions()) {
+            ChooseTab(window, tab);
+            EXPECT_THAT(ColumnTexts(window, "馬番"), testing::UnorderedElementsAreArray(runners)) << tab;
+        }
+    };
+    expectAllTabs(Open({"2019/12/07", "中山", "11"}));
+    ChooseRace(*view, {"2019/12/08", "阪神", "12"});
+    expectAllTabs(*view);
+    HandOver(folder.Rows("SELECT max(レースキー) FROM D番組データ").front());
+    expectAllTabs(dynamic_cast<CardWindow&>(*ShownWindow("frmQVViewKako")));
+    EXPECT_THAT(folder.Log(), IsEmpty());
+}
+
+} // namespace
+} // namespace qv::test
