@@ -104,7 +104,7 @@ TEST_F(GridTest, ARightClickTakesTheRunnerAndOpensItsColumnsMenu)
                                                     {"ユーザ印", "mnuユーザ印", 2, "03"},
                                                     {"騎手名", "mnuその他", 3, "01"}}) {
         WithModal(
-            menu, [&] { ClickCell(*view, header, row, Qt::RightButton); }, [](QWidget&) {});
+            menu, [&] { RightClickCell(*view, header, row); }, [](QWidget&) {});
         EXPECT_EQ(view->UMA_NO, runner);
         EXPECT_EQ(view->sprData.Current(), (CellPlace{GetColByCaption(view->sprData.Cells(), header), row}));
     }
@@ -135,18 +135,18 @@ TEST_F(GridTest, ADoubleClickOnANameAsksTheHistoryViewer)
     folder.Insert("T調教師マスタ", {{"調教師コード", "20999"}, {"調教師名", "厩舎03"}});
     Open(kRace1Name, "騎手成績");
 
-    DblClickCell(*view, "騎手名", 1);
-    DblClickCell(*view, "馬名", 0);
+    DoubleClickCell(*view, "騎手名", 1);
+    DoubleClickCell(*view, "馬名", 0);
     EXPECT_EQ(History(), "|||") << "neither an unknown jockey nor a header asks for anything";
 
-    DblClickCell(*view, "馬名", 2);
+    DoubleClickCell(*view, "馬名", 2);
     EXPECT_EQ(History(), "血統登録番号|0619520102|ウマ0619520102|1");
-    DblClickCell(*view, "騎手名", 2);
+    DoubleClickCell(*view, "騎手名", 2);
     EXPECT_EQ(History(), "騎手コード|10999|オ'ハラ02|1");
-    DblClickCell(*view, "馬主名", 1);
+    DoubleClickCell(*view, "馬主名", 1);
     EXPECT_EQ(History(), "馬主名|主01|主01|2");
-    DblClickCell(*view, "調教師名", 3);
-    DblClickCell(*view, "馬番", 1);
+    DoubleClickCell(*view, "調教師名", 3);
+    DoubleClickCell(*view, "馬番", 1);
     EXPECT_EQ(History(), "調教師コード|20999|厩舎03|2");
 
     EXPECT_THAT(folder.ArgumentsOf("VADiravav.exe"), testing::IsEmpty());

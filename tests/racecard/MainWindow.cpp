@@ -1,11 +1,10 @@
 #include "racecard/MainWindow.h"
 
+#include "support/Grid.h"
+
 #include <QComboBox>
 #include <QFile>
-#include <QHeaderView>
-#include <QScrollBar>
 #include <QTest>
-#include <QWindow>
 
 namespace qv::test {
 namespace {
@@ -15,23 +14,6 @@ int ColumnOf(const CardWindow& window, const QString& header)
     if (const int col = GetColByCaption(window.sprData.Cells(), header))
         return col;
     throw std::runtime_error("no column headed " + header.toStdString());
-}
-
-/// In the window's coordinates, so that a click takes the way of a real one.
-QPoint CellCentre(CardWindow& window, const QString& header, int row)
-{
-    Spread& grid = window.sprData;
-    const CellPlace place{ColumnOf(window, header), row};
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    grid.ScrollHome();
-    const QWidget* pane = row == 0 ? grid.horizontalHeader()->viewport() : grid.viewport();
-    grid.horizontalScrollBar()->setValue(grid.columnViewportPosition(place.col - 1) + grid.columnWidth(place.col - 1) -
-                                         pane->width());
-    if (row > 0)
-        grid.verticalScrollBar()->setValue(grid.rowViewportPosition(row - 1) + grid.rowHeight(row - 1) - pane->height());
-    if (grid.CellRect(place).isEmpty())
-        throw std::runtime_error("the column is not drawn: " + header.toStdString());
-    return pane->mapTo(&window, grid.CellRect(place).center());
 }
 
 } // namespace
@@ -51,14 +33,19 @@ void ChooseTab(CardWindow& window, const QString& caption)
     QTest::mouseClick(&window.tabView, Qt::LeftButton, {}, window.tabView.TabRect(index).center());
 }
 
-void ClickCell(CardWindow& window, const QString& header, int row, Qt::MouseButton button)
+void ClickCell(CardWindow& window, const QString& header, int row)
 {
-    QTest::mouseClick(window.windowHandle(), button, {}, CellCentre(window, header, row));
+    ClickCell(window.sprData, ColumnOf(window, header), row);
 }
 
-void DblClickCell(CardWindow& window, const QString& header, int row)
+void DoubleClickCell(CardWindow& window, const QString& header, int row)
 {
-    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, CellCentre(window, header, row));
+    DoubleClickCell(window.sprData, ColumnOf(window, header), row);
+}
+
+void RightClickCell(CardWindow& window, const QString& header, int row)
+{
+    RightClickCell(window.sprData, ColumnOf(window, header), row);
 }
 
 QStringList Headers(const CardWindow& window)

@@ -15,8 +15,9 @@ void ChooseRace(frmQVView& view, const RaceName& name);
 void ChooseTab(CardWindow& window, const QString& caption);
 
 // Row 0 is the header. The column is scrolled into view first.
-void ClickCell(CardWindow& window, const QString& header, int row, Qt::MouseButton button = Qt::LeftButton);
-void DblClickCell(CardWindow& window, const QString& header, int row);
+void ClickCell(CardWindow& window, const QString& header, int row);
+void DoubleClickCell(CardWindow& window, const QString& header, int row);
+void RightClickCell(CardWindow& window, const QString& header, int row);
 
 QStringList Headers(const CardWindow& window);
 QStringList ColumnTexts(const CardWindow& window, const QString& header);
