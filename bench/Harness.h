@@ -59,7 +59,8 @@ void Figure(const QString& name, const Limit& limit, std::function<void(Timing&)
 /// Fails the figure: the time of work that went wrong means nothing.
 void Require(bool condition, const QString& what);
 
-/// Gives a sample folder the race data of `qv-sample --years 10`, which are made on first use and are not to be written.
+/// Gives a sample folder the race data of `qv-sample --years 10`, which are made on first use and are not to be
+/// written.
 void UseTenYears(const test::ProgramFolder& folder);
 
 /// Measures the figures and prints the closing table; false when one failed or is over its limit.

@@ -8,9 +8,9 @@ namespace qv {
 
 /// One column of a card: a stored field, one character of it, or a constant text that is filled in later.
 struct QueryColumn {
-    QString table; ///< Empty for a constant text.
-    QString field; ///< Or that text.
-    QString alias; ///< Empty for a field under its own name.
+    QString table;    ///< Empty for a constant text.
+    QString field;    ///< Or that text.
+    QString alias;    ///< Empty for a field under its own name.
     int position = 0; ///< From 1: only that character of the field.
     bool thisWeekOnly = false;
 };

@@ -38,7 +38,9 @@ QToolBar* MakeSubToolBar(CardWindow& window, const std::vector<CommandButton>& b
 MenuEntry UserMarkMenu(CardWindow& window)
 {
     const MenuItems<CardWindow> item{window};
-    const auto set = [](const QString& mark) { return [mark](CardWindow& card) { card.interaction.SetUserMark(mark); }; };
+    const auto set = [](const QString& mark) {
+        return [mark](CardWindow& card) { card.interaction.SetUserMark(mark); };
+    };
 
     std::vector<MenuEntry> entries;
     for (const QString caption : {"◎", "○", "▲", "注", "△", "▽", "☆", "×（消し）"})

@@ -12,8 +12,18 @@ namespace {
 
 constexpr Colour kHighlight = Rgb(255, 255, 200);
 
-const QStringList kLinkColumns = {"馬名",       "５走詳細", "騎手名",   "調教師名", "ユーザ短評（競走馬）", "ユーザメモ（競走馬）",
-                                  "ユーザメモ", "馬主名",   "生産者名", "父馬名",   "母馬名",               "母父馬名"};
+const QStringList kLinkColumns = {"馬名",
+                                  "５走詳細",
+                                  "騎手名",
+                                  "調教師名",
+                                  "ユーザ短評（競走馬）",
+                                  "ユーザメモ（競走馬）",
+                                  "ユーザメモ",
+                                  "馬主名",
+                                  "生産者名",
+                                  "父馬名",
+                                  "母馬名",
+                                  "母父馬名"};
 const QStringList kMarkColumns = {"ユーザ印（競走馬）", "ユーザ印"};
 const QStringList kNameColumns = {"馬主名", "生産者名", "父馬名", "母馬名", "母父馬名"};
 
@@ -21,9 +31,9 @@ const QStringList kNameColumns = {"馬主名", "生産者名", "父馬名", "母
 const QStringList kIndexColumns = {"ＩＤＭ", "騎手指数", "情報指数", "総合指数", "オ指",
                                    "パ指",   "厩舎指数", "調教指数", "激走指数", "直前総合指数"};
 
-const QStringList kAscendingColumns = {
-    "枠番",   "馬番",         "馬名",             "着順",       "騎手名",     "基単",           "基複",
-    "上昇度", "基準人気順位", "基準複勝人気順位", "単勝オッズ", "複勝オッズ", "1(2)着タイム差", "タイム"};
+const QStringList kAscendingColumns = {"枠番",       "馬番",       "馬名",           "着順",         "騎手名",
+                                       "基単",       "基複",       "上昇度",         "基準人気順位", "基準複勝人気順位",
+                                       "単勝オッズ", "複勝オッズ", "1(2)着タイム差", "タイム"};
 
 SortOrder StartingOrder(const QString& header)
 {

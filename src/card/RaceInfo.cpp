@@ -9,19 +9,18 @@
 namespace qv {
 namespace {
 
-const QString kHeaderQuery =
-    "SELECT BA.発走時間, "
-    "(SELECT 競走種別 FROM C競走種別 WHERE 競走種別コード = BA.種別) AS 競走種別, "
-    "(SELECT 競走条件 FROM C競走条件 WHERE 競走条件コード = BA.条件) AS 競走条件, "
-    "(SELECT 競走記号Ａ出力 FROM C競走記号A WHERE 競走記号Aコード = BA.記号A) AS 競走記号Ａ, "
-    "(SELECT 競走記号B出力 FROM C競走記号B WHERE 競走記号Bコード = BA.記号B) AS 競走記号B, "
-    "(SELECT 競走記号C出力 FROM C競走記号C WHERE 競走記号Cコード = BA.記号C) AS 競走記号C, "
-    "(SELECT 重量 FROM C重量 WHERE 重量コード = BA.重量) AS 重量, "
-    "BA.回数, BA.レース名, "
-    "iif(BA.グレード = '' OR BA.グレード > '3', '', 'G' || BA.グレード) AS グレード, "
-    "(SELECT 芝ダート FROM C芝ダ障害 WHERE 芝ダ障害コード = BA.芝ダ障害コード) AS 芝ダート, "
-    "BA.右左, BA.内外, BA.距離, BA.頭数 "
-    "FROM %1 AS BA WHERE BA.レースキー = ?";
+const QString kHeaderQuery = "SELECT BA.発走時間, "
+                             "(SELECT 競走種別 FROM C競走種別 WHERE 競走種別コード = BA.種別) AS 競走種別, "
+                             "(SELECT 競走条件 FROM C競走条件 WHERE 競走条件コード = BA.条件) AS 競走条件, "
+                             "(SELECT 競走記号Ａ出力 FROM C競走記号A WHERE 競走記号Aコード = BA.記号A) AS 競走記号Ａ, "
+                             "(SELECT 競走記号B出力 FROM C競走記号B WHERE 競走記号Bコード = BA.記号B) AS 競走記号B, "
+                             "(SELECT 競走記号C出力 FROM C競走記号C WHERE 競走記号Cコード = BA.記号C) AS 競走記号C, "
+                             "(SELECT 重量 FROM C重量 WHERE 重量コード = BA.重量) AS 重量, "
+                             "BA.回数, BA.レース名, "
+                             "iif(BA.グレード = '' OR BA.グレード > '3', '', 'G' || BA.グレード) AS グレード, "
+                             "(SELECT 芝ダート FROM C芝ダ障害 WHERE 芝ダ障害コード = BA.芝ダ障害コード) AS 芝ダート, "
+                             "BA.右左, BA.内外, BA.距離, BA.頭数 "
+                             "FROM %1 AS BA WHERE BA.レースキー = ?";
 
 /// "(右外)" from the codes of the direction and of the inner or outer course.
 QString CourseText(const QString& direction, const QString& course)

@@ -72,12 +72,23 @@ protected:
 TEST_F(CardQueryTest, EveryBuiltInListRunsWithItsNumberOfColumns)
 {
     const std::tuple<const char*, int, int> lists[] = {
-        {"出馬表", 14, 13},    {"馬主・生産者", 3, 3},         {"馬成績", 20, 0},
-        {"騎手成績", 9, 0},    {"血統", 14, 6},                {"前日", 26, 26},
-        {"ＢＢ", 9, 9},        {"調教", 17, 17},               {"馬具・脚元（前走）", 29, 29},
-        {"走法", 5, 0},        {"WEXOコメント（前走）", 4, 4}, {"体型", 18, 0},
-        {"馬別オッズ", 19, 0}, {"直前", 21, 21},               {"成績", 32, 32},
-        {"馬具・脚元", 29, 29}, {"WEXOコメント", 4, 4},
+        {"出馬表", 14, 13},
+        {"馬主・生産者", 3, 3},
+        {"馬成績", 20, 0},
+        {"騎手成績", 9, 0},
+        {"血統", 14, 6},
+        {"前日", 26, 26},
+        {"ＢＢ", 9, 9},
+        {"調教", 17, 17},
+        {"馬具・脚元（前走）", 29, 29},
+        {"走法", 5, 0},
+        {"WEXOコメント（前走）", 4, 4},
+        {"体型", 18, 0},
+        {"馬別オッズ", 19, 0},
+        {"直前", 21, 21},
+        {"成績", 32, 32},
+        {"馬具・脚元", 29, 29},
+        {"WEXOコメント", 4, 4},
     };
     for (const auto& [caption, thisWeek, past] : lists) {
         EXPECT_EQ(std::ssize(Card(T, caption).Fields()), kFixedColumns + thisWeek) << caption;
@@ -87,9 +98,10 @@ TEST_F(CardQueryTest, EveryBuiltInListRunsWithItsNumberOfColumns)
 
 TEST_F(CardQueryTest, ComputesAgesCharactersAndPlaceholders)
 {
-    EXPECT_EQ(Names(T, "出馬表", 0),
-              "着順 枠番 馬番 血統登録番号 ユーザ印 馬名 馬名用馬記号 取消フラグ 過去着順 チェック ブリンカー 性別コード "
-              "馬齢 騎手名 負担重量 見習い区分 調教師名 調教師所属 生年月日 毛色コード 獲得賞金 収得賞金");
+    EXPECT_EQ(
+        Names(T, "出馬表", 0),
+        "着順 枠番 馬番 血統登録番号 ユーザ印 馬名 馬名用馬記号 取消フラグ 過去着順 チェック ブリンカー 性別コード "
+        "馬齢 騎手名 負担重量 見習い区分 調教師名 調教師所属 生年月日 毛色コード 獲得賞金 収得賞金");
     EXPECT_EQ(Card(T, "出馬表")["馬齢"].Text(), "3");
     EXPECT_EQ(Card(D, "出馬表")["馬齢"].Text(), "2");
     EXPECT_EQ(Values(T, "走法"), "1|2|3||");

@@ -49,27 +49,27 @@ TEST_F(GridTest, OpensInFinishingOrderEvenUnderAQualifiedHeader)
 {
     AddColumnSet("二走", {{"T前走データ", "着順"}});
     Open();
-    EXPECT_EQ(Order(), "01 02 03");
+    EXPECT_EQ(Order(), "1 2 3");
 
     AddResults();
     view->ViewData();
-    EXPECT_EQ(Order(), "02 03 01");
-    EXPECT_EQ(OrderAfter("着順"), "01 03 02") << "the opening sort counts as the first click";
+    EXPECT_EQ(Order(), "2 3 1");
+    EXPECT_EQ(OrderAfter("着順"), "1 3 2") << "the opening sort counts as the first click";
 
     ChooseTab(*view, "二走");
     EXPECT_EQ(Headers(*view).front(), "T成績データ.着順");
-    EXPECT_EQ(Order(), "02 03 01");
+    EXPECT_EQ(Order(), "2 3 1");
 }
 
 TEST_F(GridTest, AHeaderStartsInItsOwnOrderAndThenToggles)
 {
     Open();
-    EXPECT_EQ(OrderAfter("収得賞金"), "03 02 01");
-    EXPECT_EQ(OrderAfter("収得賞金"), "01 02 03");
-    EXPECT_EQ(OrderAfter("馬番"), "01 02 03");
-    EXPECT_EQ(OrderAfter("収得賞金"), "03 02 01");
-    EXPECT_EQ(OrderAfter("馬番"), "01 02 03");
-    EXPECT_EQ(OrderAfter("馬番"), "03 02 01");
+    EXPECT_EQ(OrderAfter("収得賞金"), "3 2 1");
+    EXPECT_EQ(OrderAfter("収得賞金"), "1 2 3");
+    EXPECT_EQ(OrderAfter("馬番"), "1 2 3");
+    EXPECT_EQ(OrderAfter("収得賞金"), "3 2 1");
+    EXPECT_EQ(OrderAfter("馬番"), "1 2 3");
+    EXPECT_EQ(OrderAfter("馬番"), "3 2 1");
 }
 
 TEST_F(GridTest, AnIndexSortsByItsValueNotByItsMark)
@@ -77,7 +77,7 @@ TEST_F(GridTest, AnIndexSortsByItsValueNotByItsMark)
     folder.Execute("UPDATE T競走馬データ SET ＩＤＭ = CASE 馬番 WHEN '01' THEN 9 WHEN '02' THEN 60 ELSE 41 END, "
                    "ＩＤＭ印 = CASE 馬番 WHEN '01' THEN '3' WHEN '02' THEN '2' ELSE '1' END");
     Open(kRace1Name, "前日");
-    EXPECT_EQ(OrderAfter("ＩＤＭ"), "02 03 01");
+    EXPECT_EQ(OrderAfter("ＩＤＭ"), "2 3 1");
 }
 
 TEST_F(GridTest, OnlyTheLastClickIsHighlightedAndMarked)

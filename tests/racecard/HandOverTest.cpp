@@ -125,7 +125,8 @@ TEST_F(HandOverTest, AMarkOnAPastRaceGoesToThePastTables)
     Open();
     HandOver(kPastRace);
     WithModal(
-        "mnuユーザ印", [&] { ClickCell(*Past(), "ユーザ印", 2); }, [](QWidget& menu) { Choose(menu, "mnuUserMark_2"); });
+        "mnuユーザ印", [&] { ClickCell(*Past(), "ユーザ印", 2); },
+        [](QWidget& menu) { Choose(menu, "mnuUserMark_2"); });
     EXPECT_THAT(folder.Rows("SELECT ユーザ印 FROM D競走馬データ ORDER BY 馬番"), ElementsAre("NULL", "○"));
     EXPECT_THAT(ColumnTexts(*Past(), "ユーザ印"), ElementsAre("", "○"));
 }

@@ -89,7 +89,8 @@ void MainWindowTest::AddColumnSet(const QString& name, const std::vector<std::pa
 {
     int place = 0;
     for (const auto& [table, field] : columns)
-        folder.Insert("表示項目設定", {{"設定名", name}, {"表示順", ++place}, {"テーブル名", table}, {"項目名", field}});
+        folder.Insert("表示項目設定",
+                      {{"設定名", name}, {"表示順", ++place}, {"テーブル名", table}, {"項目名", field}});
 }
 
 frmQVView& MainWindowTest::Open()

@@ -48,13 +48,14 @@ TEST_F(MainWindowTest, OpensOnTheFirstRaceOfTheNewestDate)
     EXPECT_THAT(Items(*view, "cmbDate"), ElementsAre("2019/12/08", "2019/12/07"));
     EXPECT_THAT(Items(*view, "cmbJomei"), ElementsAre("中山", "阪神"));
     EXPECT_THAT(Items(*view, "cmbRace"), ElementsAre("1", "2", "10"));
-    EXPECT_EQ(view->tabView.Captions().join(u' '),
-              "出馬表 馬主・生産者 馬成績 騎手成績 血統 前日 ＢＢ 調教 馬具・脚元（前走） WEXOコメント（前走） 走法 体型 "
-              "馬別オッズ 直前 成績 馬具・脚元 WEXOコメント A&B 乙");
+    EXPECT_EQ(
+        view->tabView.Captions().join(u' '),
+        "出馬表 馬主・生産者 馬成績 騎手成績 血統 前日 ＢＢ 調教 馬具・脚元（前走） WEXOコメント（前走） 走法 体型 "
+        "馬別オッズ 直前 成績 馬具・脚元 WEXOコメント A&B 乙");
     EXPECT_TRUE(view->isVisible());
     EXPECT_EQ(view->windowTitle(), "2019/12/08 中山 1R - 今週データ");
     EXPECT_EQ(view->RACE_KEY, kRace1);
-    EXPECT_THAT(ColumnTexts(*view, "馬番"), ElementsAre("01", "02", "03"));
+    EXPECT_THAT(ColumnTexts(*view, "馬番"), ElementsAre("1", "2", "3"));
     EXPECT_TRUE(Offers(*view, "tlbTYRT") && Offers(*view, "mnuVorm"));
     EXPECT_TRUE(Find<QAction>(*view, "mnuFontE").isChecked());
     EXPECT_THAT(folder.Log(), IsEmpty());
@@ -208,11 +209,12 @@ TEST_F(SampleWindowTest, EveryTabOfBothWindowsShowsEveryRunner)
 {
     const auto expectAllTabs = [&](CardWindow& window) {
         const QString table = FamilyTable(window.family, "競走馬データ");
-        const auto runners = folder.Rows({"SELECT 馬番 FROM " + table + " WHERE レースキー = ?", {window.RACE_KEY}});
+        const auto runners =
+            folder.Rows({"SELECT 血統登録番号 FROM " + table + " WHERE レースキー = ?", {window.RACE_KEY}});
         ASSERT_THAT(runners, testing::Not(IsEmpty()));
         for (const QString& tab : window.tabView.Captions()) {
             ChooseTab(window, tab);
-            EXPECT_THAT(ColumnTexts(window, "馬番"), testing::UnorderedElementsAreArray(runners)) << tab;
+            EXPECT_THAT(ColumnTexts(window, "血統登録番号"), testing::UnorderedElementsAreArray(runners)) << tab;
         }
     };
     expectAllTabs(Open({"2019/12/07", "中山", "11"}));
