@@ -64,6 +64,8 @@ QFrame* MakeSeparator()
 
 frmQVAbout::frmQVAbout(QWidget* owner) : Dialog("frmQVAbout", kAppTitle + " のバージョン情報", owner)
 {
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(Twips(240), Twips(240), Twips(180), Twips(240));
     layout->addWidget(MakeLogo());
