@@ -1,6 +1,7 @@
 #include "pastrace/frmQVViewKako.h"
 
 #include "card/Commands.h"
+#include "card/CopyCommands.h"
 #include "platform/engine/Errors.h"
 #include "platform/forms/Placement.h"
 
@@ -29,7 +30,7 @@ void frmQVViewKako::AddMenus()
             item("mnuQuit", "閉じる(&Q)", &Form::Unload),
         }),
         SubMenu("mnuEdit", "編集(&E)", {
-            item("mnuClipCopy", "一覧表をクリップボードにコピー(&C)", {}, Qt::CTRL | Qt::Key_C),
+            item("mnuClipCopy", "一覧表をクリップボードにコピー(&C)", mnuClipCopy_Click, Qt::CTRL | Qt::Key_C),
         }),
         SubMenu("mnuView", "表示(&V)", {
             item("mnuHarai", "払戻情報(&H)"),
@@ -40,10 +41,10 @@ void frmQVViewKako::AddMenus()
     MakeMenu(*this, SubMenu("mnu馬名", "馬名", {
         item("mnuCheckUma", "「注目馬」データ入力(&C)"),
         kSeparator,
-        item("mnuCopy1", "コピー(&C)"),
+        item("mnuCopy1", "コピー(&C)", mnuCopy_Click),
     }));
     MakeMenu(*this, SubMenu("mnuその他", "その他", {
-        item("mnuCopy", "コピー(&C)"),
+        item("mnuCopy", "コピー(&C)", mnuCopy_Click),
     }));
     // clang-format on
     MakeMenu(*this, UserMarkMenu(*this));

@@ -1,5 +1,9 @@
 #include "racecard/MainCommands.h"
 
+#include "app/frmQVAbout.h"
+#include "card/CopyCommands.h"
+#include "racecard/FontCommands.h"
+#include "racecard/PrintCommands.h"
 #include "racecard/frmQVView.h"
 
 #include <QActionGroup>
@@ -19,11 +23,11 @@ MenuEntry FileMenu(const Items& item)
         item("mnuGetKakuteiAll", "全レース確定オッズ取得(&K)"),
         item("mnuBatyu", "馬柱印刷(&B)"),
         kSeparator,
-        item("mnuUser", "ページ設定(&U)"),
-        item("mnuPreview", "印刷プレビュー(&V)"),
-        item("mnuPrint", "印刷(&P)", {}, Qt::CTRL | Qt::Key_P),
-        item("mnuPrintJo", "この場をすべて印刷"),
-        item("mnuPrintToday", "この日を全て印刷"),
+        item("mnuUser", "ページ設定(&U)", mnuUser_Click),
+        item("mnuPreview", "印刷プレビュー(&V)", mnuPreview_Click),
+        item("mnuPrint", "印刷(&P)", mnuPrint_Click, Qt::CTRL | Qt::Key_P),
+        item("mnuPrintJo", "この場をすべて印刷", mnuPrintJo_Click),
+        item("mnuPrintToday", "この日を全て印刷", mnuPrintToday_Click),
         kSeparator,
         item("mnuExcel", "Excelへ出力(&E)", {}, Qt::CTRL | Qt::Key_E),
         kSeparator,
@@ -34,7 +38,7 @@ MenuEntry FileMenu(const Items& item)
 MenuEntry EditMenu(const Items& item)
 {
     return SubMenu("mnuEdit", "編集(&E)", {
-        item("mnuClipCopy", "一覧表をクリップボードにコピー", {}, Qt::CTRL | Qt::Key_C),
+        item("mnuClipCopy", "一覧表をクリップボードにコピー", mnuClipCopy_Click, Qt::CTRL | Qt::Key_C),
         item("mnuMemo", "メモの入力"),
     });
 }
@@ -43,10 +47,10 @@ MenuEntry ViewMenu(const Items& item)
 {
     return SubMenu("mnuView", "表示(&V)", {
         SubMenu("mnuFont", "文字のサイズ(&X)", {
-            item("mnuFontL", "大(&L)"),
-            item("mnuFontM", "中(&M)"),
-            item("mnuFontS", "小(&S)"),
-            item("mnuFontE", "任意サイズ設定(&E)"),
+            item("mnuFontL", "大(&L)", mnuFontL_Click),
+            item("mnuFontM", "中(&M)", mnuFontM_Click),
+            item("mnuFontS", "小(&S)", mnuFontS_Click),
+            item("mnuFontE", "任意サイズ設定(&E)", mnuFontE_Click),
         }),
         kSeparator,
         item("mnuViewOdds_0", "単複枠オッズ(&W)"),
@@ -80,7 +84,7 @@ MenuEntry HelpMenu(const Items& item)
     return SubMenu("mnuHelp", "ヘルプ(&H)", {
         item("mnuTopic", "トピックの検索(&S)"),
         kSeparator,
-        item("mnuVersion", "バージョン情報(&V)"),
+        item("mnuVersion", "バージョン情報(&V)", [](frmQVView& view) { frmQVAbout(&view).exec(); }),
     });
 }
 
@@ -90,14 +94,14 @@ MenuEntry HorseMenu(const Items& item)
         item("mnuInputComment", "ユーザコメント入力(&U)"),
         item("mnuCheckUma", "「注目馬」データ入力(&E)"),
         kSeparator,
-        item("mnuCopy", "コピー(&C)"),
+        item("mnuCopy", "コピー(&C)", mnuCopy_Click),
     });
 }
 
 MenuEntry CellMenu(const Items& item)
 {
     return SubMenu("mnuその他", "その他", {
-        item("mnuCopy1", "コピー(&C)"),
+        item("mnuCopy1", "コピー(&C)", mnuCopy_Click),
     });
 }
 // clang-format on
@@ -142,12 +146,6 @@ std::vector<CommandButton> MainButtons()
 std::vector<CommandButton> SubButtons()
 {
     return {{"tlbSirusi", "mnuSirusi", "marks", {}, "印より投票"}, kPayoutButton};
-}
-
-void TickFontSize(frmQVView& view, int points)
-{
-    static const QHash<int, QString> presets = {{9, "mnuFontS"}, {12, "mnuFontM"}, {15, "mnuFontL"}};
-    view.Command(presets.value(points, "mnuFontE")).setChecked(true);
 }
 
 } // namespace qv

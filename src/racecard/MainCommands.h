@@ -13,7 +13,4 @@ void AddMenus(frmQVView& view);
 std::vector<CommandButton> MainButtons();
 std::vector<CommandButton> SubButtons();
 
-/// Ticks the entry of the font menu that stands for that size. Choosing an entry ticks it by itself.
-void TickFontSize(frmQVView& view, int points);
-
 } // namespace qv

@@ -4,11 +4,11 @@
 #include "app/mdlQVCommon.h"
 #include "db/mdlKTAccess.h"
 #include "platform/forms/Placement.h"
+#include "platform/forms/UpDown.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Numbers.h"
 
 #include <QBoxLayout>
-#include <QToolButton>
 
 namespace qv {
 namespace {
@@ -25,30 +25,15 @@ QComboBox* MakeList(const QString& name, int twips, const Handler& changed)
     return list;
 }
 
-QToolButton* MakeStepButton(const QString& name, Qt::ArrowType arrow, int step, QComboBox* list)
-{
-    auto* button = Make<QToolButton>(name);
-    button->setArrowType(arrow);
-    button->setAutoRepeat(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setFixedWidth(20);
-    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
-    QObject::connect(button, &QToolButton::clicked, list, [list, step] {
-        if (const int index = list->currentIndex() + step; index >= 0 && index < list->count())
-            list->setCurrentIndex(index);
-    });
-    return button;
-}
-
 /// The list with an up-down control beside it.
 QWidget* WithUpDown(QComboBox* list)
 {
-    auto* upDown = Make<QWidget>("UpDown1");
-    auto* arrows = new QVBoxLayout(upDown);
-    arrows->setContentsMargins({});
-    arrows->setSpacing(0);
-    arrows->addWidget(MakeStepButton("UpDown1_Up", Qt::UpArrow, 1, list));
-    arrows->addWidget(MakeStepButton("UpDown1_Down", Qt::DownArrow, -1, list));
+    QWidget* upDown = MakeUpDown("UpDown1", [list](int step) {
+        if (const int index = list->currentIndex() + step; index >= 0 && index < list->count())
+            list->setCurrentIndex(index);
+    });
+    for (QWidget* arrow : upDown->findChildren<QWidget*>())
+        arrow->setFocusPolicy(Qt::NoFocus);
 
     auto* pair = new QWidget;
     auto* row = new QHBoxLayout(pair);

@@ -8,6 +8,7 @@
 #include "platform/os/Clock.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Numbers.h"
+#include "racecard/FontCommands.h"
 #include "racecard/MainCommands.h"
 
 #include <QAction>

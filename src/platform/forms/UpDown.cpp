@@ -17,6 +17,7 @@ QWidget* MakeUpDown(const QString& name, const std::function<void(int)>& step)
         auto* arrow = Make<QToolButton>(name + (direction > 0 ? "_Up" : "_Down"));
         arrow->setArrowType(direction > 0 ? Qt::UpArrow : Qt::DownArrow);
         arrow->setAutoRepeat(true);
+        arrow->setFixedWidth(20);
         arrow->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
         QObject::connect(arrow, &QToolButton::clicked, arrow, [step, direction] { step(direction); });
         layout->addWidget(arrow);

@@ -1,0 +1,14 @@
+#pragma once
+
+// The clipboard commands of both race-card windows.
+namespace qv {
+
+class CardWindow;
+
+/// The whole card with its header row, the columns that are not drawn included.
+void mnuClipCopy_Click(CardWindow& window);
+
+/// The cell last right-clicked.
+void mnuCopy_Click(CardWindow& window);
+
+} // namespace qv
