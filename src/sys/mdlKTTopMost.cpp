@@ -1,19 +1,18 @@
 #include "sys/mdlKTTopMost.h"
 
-#include "platform/forms/Application.h"
-
+#include <QApplication>
 #include <QWidget>
 
 namespace qv {
 
 void ForceForeground(QWidget& window)
 {
-    // Every card build ends here. Running events for a window that is in front would only paint the card half done.
+    // Every card build ends here. The desktop answers in its own time: running events would only paint the card half
+    // done.
     if (!window.isVisible() || QApplication::activeWindow() == &window)
         return;
     window.raise();
     window.activateWindow();
-    DoEvents();
 }
 
 } // namespace qv
