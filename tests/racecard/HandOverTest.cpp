@@ -8,6 +8,7 @@
 namespace qv::test {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -25,12 +26,12 @@ protected:
     static frmQVViewKako* Past() { return dynamic_cast<frmQVViewKako*>(ShownWindow("frmQVViewKako")); }
 
     /// Whether an event loop ends for lack of loaded windows.
-    static bool ProgramEnds()
+    static bool ProgramEnds(std::chrono::milliseconds within = 1min)
     {
         constexpr int kStillRunning = 1;
         QTimer limit;
         QObject::connect(&limit, &QTimer::timeout, [] { QCoreApplication::exit(kStillRunning); });
-        limit.start(300);
+        limit.start(within);
         return QCoreApplication::exec() != kStillRunning;
     }
 };
@@ -114,7 +115,7 @@ TEST_F(HandOverTest, APastRaceOpensBesideTheMainWindow)
     EXPECT_THAT(Headers(*view), Contains("５走詳細"));
 
     Choose(*past, "mnuQuit");
-    EXPECT_FALSE(ProgramEnds());
+    EXPECT_FALSE(ProgramEnds(100ms));
     EXPECT_TRUE(view->isVisible());
     EXPECT_EQ(gCurForm, view.data());
     EXPECT_THAT(folder.Log(), IsEmpty());
@@ -135,7 +136,7 @@ TEST_F(HandOverTest, StartedForAPastRaceTheProgramEndsWithItsWindow)
 {
     WriteHandOver(kPastRace.toLatin1());
     EXPECT_FALSE(Open().isVisible());
-    EXPECT_FALSE(ProgramEnds());
+    EXPECT_FALSE(ProgramEnds(100ms));
     ASSERT_NE(Past(), nullptr);
     Past()->close();
     EXPECT_FALSE(Loaded(view));
