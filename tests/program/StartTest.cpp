@@ -69,8 +69,8 @@ TEST_F(Start, ASecondCopySaysSoAndEnds)
     ASSERT_TRUE(WaitFor([&] { return server.canReadLine(); }));
     const QString display = "DISPLAY=:" + server.readLine().trimmed();
     Child second("env", {display, "QT_QPA_PLATFORM=xcb", BuiltProgram("QVView")});
-    const Child user("env", {display, "xdotool", "search", "--sync", "--onlyvisible", "--class", "QVView",
-                             "windowfocus", "--sync", "key", "--window", "0", "Return"});
+    const Child user("env", {display, "xdotool", "search", "--sync", "--onlyvisible", "--classname", "QVView",
+                             "windowfocus", "--sync", "key", "Return"});
 
     ASSERT_TRUE(second.waitForFinished(kPatienceMs));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
