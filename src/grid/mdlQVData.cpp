@@ -19,15 +19,15 @@ namespace {
 
 using namespace rules;
 
-constexpr int kTwipsPerPoint = 13; // of the width unit
+constexpr int kWidthUnitPerPoint = 13; // in twips
 
 void ApplyFontSize(Sheet& sheet)
 {
     const int points = ReadFontSize();
-    if (points > std::numeric_limits<std::int16_t>::max() / kTwipsPerPoint)
+    if (points > std::numeric_limits<std::int16_t>::max() / kWidthUnitPerPoint)
         throw Error(err::kOverflow, "オーバーフローしました。");
     sheet.fontSize = points;
-    gColWidthUnit = points * kTwipsPerPoint;
+    gColWidthUnit = points * kWidthUnitPerPoint;
 }
 
 /// The name under which a failure in that column is logged.
@@ -77,7 +77,7 @@ void ViewSpreadData(const RaceKey& raceKey, Spread& spr, Recordset& dat, bool Hi
     ApplyFontSize(*sheet);
     SpreadHelper helper;
     helper.Attach(spr);
-    helper.Reset();
+    helper.Reset(); // the last card's highlight and mark
 
     Guard(Procedure(), [&] {
         CardBuild card(raceKey, *sheet, dat, DBOpn(gQVDB));

@@ -10,7 +10,7 @@ class Spread;
 extern bool gReloadBetFile;
 
 /// Turns the raw rows of `dat`, just bound to `spr`, into the finished card, reporting progress to gCurForm.
-/// A failing cell is logged and leaves the rest of the card raw.
+/// A failing cell is logged and leaves the rest of the card raw. With `HideAfter` the caller shows the grid.
 void ViewSpreadData(const RaceKey& raceKey, Spread& spr, Recordset& dat, bool HideAfter);
 
 } // namespace qv

@@ -48,7 +48,7 @@ QString Look(const Cell& cell, const Column& column)
 
 } // namespace
 
-CardFixture::CardFixture()
+CardFixture::CardFixture(Data data) : folder(data)
 {
     gCurForm = this;
 }

@@ -13,7 +13,7 @@ class CardFixture : public testing::Test, public CardForm {
 protected:
     static constexpr const char* kRace = "06195211";
 
-    CardFixture();
+    explicit CardFixture(Data data = Data::Empty);
     ~CardFixture() override;
 
     /// Binds the query's rows and renders them, as a card rebuild does.

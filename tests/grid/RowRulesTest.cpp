@@ -119,6 +119,10 @@ TEST_F(RowRules, TheRiderOfTheDayShowsOnlyWhereItChanged)
     EXPECT_THAT(Looks("騎手名２"), ElementsAre(" | 8U", "上田 | 8U on-red", " | 8U on-red"));
     EXPECT_THAT(Texts("負担重量２"), ElementsAre("", "54.0K", "53.0K"));
     EXPECT_THAT(Texts("見習区分２"), ElementsAre("", "△", "▲"));
+
+    // Each runner is compared with its own booked jockey, whichever column comes first.
+    Render({"騎手名２", "騎手名"}, {{"青木", "青木"}, {"青木", "井上"}});
+    EXPECT_THAT(Looks("騎手名２"), ElementsAre(" | 8U", "青木 | 8U on-red"));
 }
 
 TEST_F(RowRules, TheBookedJockeyIsLookedUpWhenTheCardLacksIt)

@@ -37,6 +37,11 @@ std::optional<QString> CardBuild::LookUpText(const Sql& query)
     return found[0].Text();
 }
 
+void CardBuild::SetWidth(int col, int units)
+{
+    sheet.ColumnAt(col).width = units * gColWidthUnit;
+}
+
 void CardBuild::NextRunner()
 {
     record.MoveNext();
@@ -46,11 +51,6 @@ void CardBuild::NextRunner()
 CardCell::CardCell(CardBuild& card, const CardColumn& column, int row)
     : card(card), column(column), row(row), cell(card.sheet.At(column.col, row)), text(cell.value)
 {
-}
-
-void CardCell::SetWidth(int units, int colsToTheRight) const
-{
-    card.sheet.ColumnAt(column.col + colsToTheRight).width = units * gColWidthUnit;
 }
 
 const Value* CardCell::Find(QStringView name) const

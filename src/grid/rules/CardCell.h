@@ -28,6 +28,9 @@ public:
     /// The first value that a look-up finds. One that could not be opened is an Error.
     std::optional<QString> LookUpText(const Sql& query);
 
+    /// In units that grow with the font.
+    void SetWidth(int col, int units);
+
     void NextRunner();
 
     const RaceKey raceKey;
@@ -45,9 +48,6 @@ private:
 /// The cell being formatted.
 struct CardCell {
     CardCell(CardBuild& card, const CardColumn& column, int row);
-
-    /// For the whole column, in units that grow with the font.
-    void SetWidth(int units, int colsToTheRight = 0) const;
 
     // The cell's own field
     const Value& Stored() const { return card.record[column.field]; }

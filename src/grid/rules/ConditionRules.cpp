@@ -9,8 +9,8 @@ Rules ConditionRules()
     const Word unknown{"0", "他 (調教なし､不明)"};
     return {
         // Paddock
-        {{"馬体", "前走馬体"}, If(Filled, Width(2), Code("馬体", "馬体", Keep, Clear))},
-        {{"気配", "前走気配"}, If(Filled, Width(6), Code("気配", "気配", Keep, Clear))},
+        {{"馬体", "前走馬体"}, If(Filled, Width(2), CodeOrClear("馬体", "馬体"))},
+        {{"気配", "前走気配"}, If(Filled, Width(6), CodeOrClear("気配", "気配"))},
         {{Range("特記1", "特記6"), Range("体型総合１", "体型総合３"), Range("馬特記１", "馬特記３")},
          Code("特記", "特記短縮", Width(7))},
 
@@ -24,7 +24,7 @@ Rules ConditionRules()
         {{"直前馬具変更情報"}, If(Filled, Width(2), Words({{"1", "＊"}, {"2", "＠"}}))},
 
         // Legs
-        {{"蹄"}, If(Filled, Width(5), Code("蹄", "蹄", Keep, Clear))},
+        {{"蹄"}, If(Filled, Width(5), CodeOrClear("蹄", "蹄"))},
         {{Range("脚元総合1", "脚元総合4"), Range("脚元左前1", "脚元左前4"), Range("脚元右前1", "脚元右前4"),
           Range("脚元左後1", "脚元左後4"), Range("脚元右後1", "脚元右後4")},
          Code("脚元", "脚元短縮", Width(5))},
@@ -33,7 +33,7 @@ Rules ConditionRules()
         // Training
         {{"調教矢印", "厩舎評価"},
          If(Filled, Width(2), Words({{"1", "↑"}, {"2", "／"}, {"3", "→"}, {"4", "＼"}, {"5", "↓"}}))},
-        {{"調教タイプ"}, Width(8), Code("調教タイプ", "調教タイプ", Keep, Clear)},
+        {{"調教タイプ"}, Width(8), CodeOrClear("調教タイプ", "調教タイプ")},
         {{"調教コース種別"},
          Width(8),
          Words({{"1", "坂路調教"}, {"2", "コース調教"}, {"3", "併用 (坂路､コース併用)"}, unknown})},

@@ -14,10 +14,10 @@ void SireLines(CardCell& at)
     const Recordset lines = at.card.LookUp({kQuery, {at.text}});
     if (lines.Eof())
         return;
-    at.text = lines[0].Text();
-    at.card.sheet.SetText(at.column.col + 1, at.row, lines[1].Text());
-    at.SetWidth(17);
-    at.SetWidth(17, 1);
+    for (const int line : {0, 1}) {
+        at.card.sheet.SetText(at.column.col + line, at.row, lines[line].Text());
+        at.card.SetWidth(at.column.col + line, 17);
+    }
 }
 
 void ShortInteger(CardCell& at)
@@ -39,14 +39,14 @@ Rules HorseRules()
         {{"馬齢"}, If(Filled, IntegerCell, Width(2), WholeNumber)},
         {{"生年月日"}, If(Filled, Width(9), SlashedDate)},
         {{"毛色"}, Code("毛色", "毛色", Width(4))},
-        {{"馬記号"}, Code("馬記号", "馬記号括弧", FixedWidth(930), Clear)},
+        {{"馬記号"}, CodeOrClear("馬記号", "馬記号括弧", FixedWidth(930))},
         {{"産地名"}, Width(6)},
         {{"抹消"}, If(Is("0"), Clear), If(Filled, Width(4), Show("抹消"), Ink(kWhite), Paper(kBlack))},
 
         // Pedigree
         {{"父馬名", "母馬名", "母父馬名"}, Width(17)},
         {{"父小系統名", "母父小系統名"}, If(Filled, SireLines)},
-        {{"父大系統名", "母父大系統名"}, Keep},
+        {{"父大系統名", "母父大系統名"}, Keep}, // the plain rule would narrow them again
         {{"父馬産駒芝連対率", "父馬産駒ダ連対率", "父馬産駒連対平均距離", //
           "母父馬産駒芝連対率", "母父馬産駒ダ連対率", "母父馬産駒連対平均距離"},
          IntegerCell,

@@ -78,6 +78,7 @@ void SetDeviationColor(CardCell& at)
 Rules IndexRules()
 {
     const Step idmOfARun = Do(TextCell, Right, Width(3), Bold, Ink(kGreen), RoundedHalfToEven);
+    const Step paddockIndex = Do(Unless(Positive, Clear), MarkedBy("直前パドック印")); // the symbol alone from 0 down
     return {
         {{"ＩＤＭ印", "騎手印", "情報印", "総合印", "厩舎印", "調教印", "激走印", "万券印"}, Note, Hidden},
         {{"ＩＤＭ"}, If(NotNull, Either(From({"T競走馬データ", "D競走馬データ"}), Index("ＩＤＭ印", 5), idmOfARun))},
@@ -96,7 +97,7 @@ Rules IndexRules()
         // Just before the race
         {{"直前オッズ印", "直前パドック印"}, Note},
         {{"オ指"}, TextCell, Left, Width(4), Either(Positive, MarkedBy("直前オッズ印"), Clear)},
-        {{"パ指"}, TextCell, Left, Width(4), Unless(Empty, Unless(Positive, Clear), MarkedBy("直前パドック印"))},
+        {{"パ指"}, TextCell, Left, Width(4), Unless(Empty, paddockIndex)},
         {{"直前総合指数"}, TextCell, Right, Either(Positive, Do(Width(5), MarkedByRank), Clear)},
         {{"直前オッズ指数値", "直前パドック指数値", "直前総合指数値"}, FloatCell(1), Width(4), Hidden, BareValue},
 

@@ -46,10 +46,17 @@ void FixedPitch(CardCell& at)
     at.cell.fontName = kFixedFont;
 }
 
-Step Count(Colour colour)
+Step PlaceCount(Colour colour)
 {
     const Test any = [](const CardCell& at) { return Filled(at) && ToInteger(at.text) > 0; };
     return Do(Width(5), If(any, Bold, Ink(kWhite), Paper(colour)));
+}
+
+/// An empty count is 0; a field that the card lacks is an Error.
+double CountOf(const CardCell& at, const QString& field)
+{
+    const QString count = at.card.record[field].Text();
+    return IsBlank(count) ? 0 : ToNumber(count);
 }
 
 void GreyZero(CardCell& at)
@@ -65,10 +72,10 @@ void RecoveryRate(CardCell& at)
         return GreyZero(at);
     if (at.SourceTable() != u"T本日のお気に入り") {
         const double returns = ToNumber(at.text);
-        const QString runs = at.card.record["度数"].Text();
-        if (IsBlank(runs) || ToNumber(runs) == 0)
+        const double runs = CountOf(at, "度数");
+        if (runs == 0)
             return GreyZero(at);
-        at.text = NumberText(returns / ToNumber(runs));
+        at.text = NumberText(returns / runs);
     }
     if (ToNumber(at.cell.Text()) >= 100)
         at.cell.foreColor = kRed;
@@ -84,10 +91,9 @@ Step FinishingRate(int places)
         double placed = 0;
         double runs = 0;
         for (int place = 0; place < kCounts.size(); ++place) {
-            const QString count = at.card.record[kCounts[place]].Text();
-            runs += IsBlank(count) ? 0 : ToNumber(count);
-            if (place < places)
-                placed = runs;
+            const double count = CountOf(at, kCounts[place]);
+            runs += count;
+            placed += place < places ? count : 0;
         }
         if (placed == 0)
             at.cell.foreColor = kGrey;
@@ -112,9 +118,9 @@ Rules RecordRules()
         {{"騎手調教師別成績", "騎手馬主別成績", "調教師馬主別成績"}, record},
 
         {{"度数"}, Width(6), Bold},
-        {{"１着数"}, Count(kRed)},
-        {{"２着数"}, Count(kBlue)},
-        {{"３着数"}, Count(kGreen)},
+        {{"１着数"}, PlaceCount(kRed)},
+        {{"２着数"}, PlaceCount(kBlue)},
+        {{"３着数"}, PlaceCount(kGreen)},
         {{"着外数"}, Width(5)},
 
         {{"勝率"}, FloatCell(1), Width(5), FinishingRate(1)},

@@ -9,6 +9,21 @@
 
 namespace qv::rules {
 
+namespace {
+
+Step LookUpCode(const QString& subject, const QString& column, Step found, Step otherwise)
+{
+    return If(Filled, [=, query = CodeQuery(subject, column)](CardCell& at) {
+        const std::optional<QString> name = at.card.LookUpText({query, {at.text}});
+        if (!name)
+            return otherwise(at);
+        at.text = *name;
+        found(at);
+    });
+}
+
+} // namespace
+
 Step Sequence(std::vector<Step> steps)
 {
     if (steps.size() == 1)
@@ -66,7 +81,7 @@ Test From(QStringList tables)
 
 Step Width(int units)
 {
-    return [=](CardCell& at) { at.SetWidth(units); };
+    return [=](CardCell& at) { at.card.SetWidth(at.column.col, units); };
 }
 
 Step FixedWidth(int twips)
@@ -134,6 +149,8 @@ Step Decimals(int decimals)
     return [=](CardCell& at) { at.cell.decimals = decimals; };
 }
 
+void Keep(CardCell&) {}
+
 void Clear(CardCell& at)
 {
     at.text.clear();
@@ -193,22 +210,19 @@ Step Words(std::vector<Word> words, Step otherwise)
     });
 }
 
-void Keep(CardCell&) {}
-
 QString CodeQuery(const QString& subject, const QString& columns)
 {
     return QString("SELECT %2 FROM C%1 WHERE %1コード = ?").arg(subject, columns);
 }
 
-Step Code(const QString& subject, const QString& column, Step found, Step otherwise)
+Step Code(const QString& subject, const QString& column, Step found)
 {
-    return If(Filled, [=, query = CodeQuery(subject, column)](CardCell& at) {
-        const std::optional<QString> name = at.card.LookUpText({query, {at.text}});
-        if (!name)
-            return otherwise(at);
-        at.text = *name;
-        found(at);
-    });
+    return LookUpCode(subject, column, std::move(found), Keep);
+}
+
+Step CodeOrClear(const QString& subject, const QString& column, Step found)
+{
+    return LookUpCode(subject, column, std::move(found), Clear);
 }
 
 Step Venue(QString first, QString last, QString suffix)

@@ -69,6 +69,7 @@ Step Decimals(int decimals);
 
 // The text
 
+void Keep(CardCell& at); ///< Does nothing.
 void Clear(CardCell& at);
 Step Show(QString text);
 Step Prefix(QString text);
@@ -90,16 +91,17 @@ struct Word {
     std::optional<Colour> paper;
 };
 
+/// Shows the word of the code; `otherwise` is for a code that is not listed.
 Step Words(std::vector<Word> words, Step otherwise = Clear);
-
-/// For `otherwise`: the code stays in the cell.
-void Keep(CardCell& at);
 
 /// The look-up of a code in the table "C" + subject, whose key is subject + "コード".
 QString CodeQuery(const QString& subject, const QString& columns);
 
-/// Shows what the code table holds for the code, and then runs `found`.
-Step Code(const QString& subject, const QString& column, Step found = Keep, Step otherwise = Keep);
+/// Shows what the code table holds for the code, and then runs `found`. An unknown code stays in the cell.
+Step Code(const QString& subject, const QString& column, Step found = Keep);
+
+/// The same, but an unknown code is cleared.
+Step CodeOrClear(const QString& subject, const QString& column, Step found = Keep);
 
 /// Shows the name of a racecourse whose code lies between the two.
 Step Venue(QString first, QString last, QString suffix = {});
