@@ -18,7 +18,6 @@ constexpr const char* kTrainingComments[] = {
 
 Row ProgrammeRow(const Race& race, Random& random)
 {
-    const bool young = race.level <= Maiden;
     return {
         {"レースキー", race.key},
         {"年月日", DateKey(race.date)},
@@ -27,7 +26,7 @@ Row ProgrammeRow(const Race& race, Random& random)
         {"レース名", race.name},
         {"回数", race.grade > 0 ? QString("第%1回").arg(random.Between(10, 70)) : ""},
         {"グレード", race.grade > 0 ? Code(race.grade) : ""},
-        {"種別", Code((young ? 1 : 3) + (race.date.month() >= 6 ? 0 : 1))},
+        {"種別", Code(AgeClass(race))},
         {"条件", Code(race.level)},
         {"記号A", Code(race.grade > 0 ? 2 : 1)},
         {"記号B", "0"},

@@ -65,6 +65,12 @@ inline QString ResultKey(const Runner& runner)
     return runner.horse->id + DateKey(runner.race->date);
 }
 
+/// 1 ２歳, 2 ３歳, 3 ３歳以上, 4 ４歳以上
+inline int AgeClass(const Race& race)
+{
+    return (race.level <= Maiden ? 1 : 3) + (race.date.month() >= 6 ? 0 : 1);
+}
+
 /// 1 ハンデ, 2 別定, 3 馬齢, 4 定量
 inline int WeightRule(const Race& race)
 {

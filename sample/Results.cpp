@@ -72,6 +72,7 @@ Value PaidOn(const Runner& runner, Pool pool)
 
 Row RaceRow(const Race& race)
 {
+    static constexpr const char* kAgeClasses[] = {"２歳", "３歳", "３歳以上", "４歳以上"};
     return {
         {"レースキー", race.key},
         {"年月日", DateKey(race.date)},
@@ -85,6 +86,7 @@ Row RaceRow(const Race& race)
         {"芝ダ障害コード", SurfaceCode(race)},
         {"馬場状態", Code(race.going)},
         {"条件", Code(race.level)},
+        {"競走種別", kAgeClasses[AgeClass(race) - 1]},
         {"競走記号", race.grade > 0 ? "(国際)" : "(混合)"},
         {"重量", Code(WeightRule(race))},
         {"クラスコード", ClassCode(race)},

@@ -3,7 +3,8 @@
 CREATE TABLE T成績データ (
   競走成績キー TEXT NOT NULL PRIMARY KEY, レースキー TEXT, 馬番 TEXT, 血統登録番号 TEXT, 馬名 TEXT,
   年月日 TEXT, 場 TEXT, 回 INTEGER, 日 INTEGER, R INTEGER, レース名 TEXT, 頭数 INTEGER,
-  距離 INTEGER, 芝ダ障害コード TEXT, 馬場状態 TEXT, 条件 TEXT, 競走記号 TEXT, 重量 TEXT, クラスコード TEXT,
+  距離 INTEGER, 芝ダ障害コード TEXT, 馬場状態 TEXT, 条件 TEXT, 競走種別 TEXT, 競走記号 TEXT, 重量 TEXT,
+  クラスコード TEXT,
   着順 INTEGER, タイム TEXT, 騎手名 TEXT, 斤量 INTEGER, 調教師名 TEXT, 馬体重 INTEGER, 増減 INTEGER,
   確定単勝オッズ REAL, 確定単勝人気順位 INTEGER, 確定複勝オッズ REAL, "10時単勝オッズ" REAL,
   "10時複勝オッズ" REAL,
@@ -20,7 +21,8 @@ CREATE TABLE T成績データ (
 CREATE TABLE D成績データ (
   競走成績キー TEXT NOT NULL PRIMARY KEY, レースキー TEXT, 馬番 TEXT, 血統登録番号 TEXT, 馬名 TEXT,
   年月日 TEXT, 場 TEXT, 回 INTEGER, 日 INTEGER, R INTEGER, レース名 TEXT, 頭数 INTEGER,
-  距離 INTEGER, 芝ダ障害コード TEXT, 馬場状態 TEXT, 条件 TEXT, 競走記号 TEXT, 重量 TEXT, クラスコード TEXT,
+  距離 INTEGER, 芝ダ障害コード TEXT, 馬場状態 TEXT, 条件 TEXT, 競走種別 TEXT, 競走記号 TEXT, 重量 TEXT,
+  クラスコード TEXT,
   着順 INTEGER, タイム TEXT, 騎手名 TEXT, 斤量 INTEGER, 調教師名 TEXT, 馬体重 INTEGER, 増減 INTEGER,
   確定単勝オッズ REAL, 確定単勝人気順位 INTEGER, 確定複勝オッズ REAL, "10時単勝オッズ" REAL,
   "10時複勝オッズ" REAL,
@@ -38,7 +40,8 @@ CREATE TABLE D成績データ (
 CREATE TABLE T前走データ (
   競走成績キー TEXT NOT NULL PRIMARY KEY, レースキー TEXT, 馬番 TEXT, 血統登録番号 TEXT, 馬名 TEXT,
   年月日 TEXT, 場 TEXT, 回 INTEGER, 日 INTEGER, R INTEGER, レース名 TEXT, 頭数 INTEGER,
-  距離 INTEGER, 芝ダ障害コード TEXT, 馬場状態 TEXT, 条件 TEXT, 競走記号 TEXT, 重量 TEXT, クラスコード TEXT,
+  距離 INTEGER, 芝ダ障害コード TEXT, 馬場状態 TEXT, 条件 TEXT, 競走種別 TEXT, 競走記号 TEXT, 重量 TEXT,
+  クラスコード TEXT,
   着順 INTEGER, タイム TEXT, 騎手名 TEXT, 斤量 INTEGER, 調教師名 TEXT, 馬体重 INTEGER, 増減 INTEGER,
   確定単勝オッズ REAL, 確定単勝人気順位 INTEGER, 確定複勝オッズ REAL, "10時単勝オッズ" REAL,
   "10時複勝オッズ" REAL,
