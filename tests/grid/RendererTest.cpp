@@ -161,10 +161,9 @@ protected:
 
 TEST_F(RendererOnTheSample, EveryStoredFieldSuitsItsRule)
 {
-    for (const QString table :
-         {"T馬基本データ", "T騎手マスタ", "T調教師マスタ", "T番組データ", "T競走馬データ", "T競走馬拡張データ",
-          "T調教分析データ", "T直前情報データ", "T成績データ", "T成績拡張データ", "T払戻情報データ",
-          "T本日のお気に入り"}) {
+    for (const QString table : {"T馬基本データ", "T騎手マスタ", "T調教師マスタ", "T番組データ", "T競走馬データ",
+                                "T競走馬拡張データ", "T調教分析データ", "T直前情報データ", "T成績データ",
+                                "T成績拡張データ", "T払戻情報データ", "T本日のお気に入り"}) {
         Render("SELECT * FROM " + table + " LIMIT 50");
         EXPECT_GT(grid.Cells().MaxRows(), 0) << qPrintable(table);
         ASSERT_THAT(folder.Log(), IsEmpty()) << qPrintable(table);

@@ -46,7 +46,7 @@ Rules HorseRules()
         // Pedigree
         {{"父馬名", "母馬名", "母父馬名"}, Width(17)},
         {{"父小系統名", "母父小系統名"}, If(Filled, SireLines)},
-        {{"父大系統名", "母父大系統名"}, Keep}, // the plain rule would narrow them again
+        {{"父大系統名", "母父大系統名"}, Keep},                           // the plain rule would narrow them again
         {{"父馬産駒芝連対率", "父馬産駒ダ連対率", "父馬産駒連対平均距離", //
           "母父馬産駒芝連対率", "母父馬産駒ダ連対率", "母父馬産駒連対平均距離"},
          IntegerCell,
