@@ -2,6 +2,7 @@
 
 #include "platform/forms/Look.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -11,7 +12,8 @@
 namespace qv {
 namespace {
 
-constexpr int kLongestText = 400;    ///< More than any column can show.
+constexpr int kLongestText = 400; ///< More than any column can show.
+constexpr int kLongestWord = 12;
 constexpr int kLongestFigure = 24;   ///< A text with a digit up to this length is a number, a date or a record.
 constexpr int kRemembered = 100'000; ///< In characters.
 constexpr int kEntryCost = 10;
@@ -32,9 +34,11 @@ QString OnOneLine(QString text)
     return text;
 }
 
-bool IsFigure(const QString& text)
+/// Prose may lose its end; a word or a figure never does.
+bool IsProse(const QString& text)
 {
-    return text.size() <= kLongestFigure && std::ranges::any_of(text, [](QChar c) { return c.isDigit(); });
+    const bool hasDigit = std::ranges::any_of(text, [](QChar c) { return c.isDigit(); });
+    return text.size() > (hasDigit ? kLongestFigure : kLongestWord);
 }
 
 /// Breaks the text at that width, into `maxLines` at most, and gives the width of the widest line.
@@ -73,6 +77,11 @@ double SqueezeFor(double width, int room)
     return exact < kNarrowestProse ? exact : std::floor(exact * 16) / 16;
 }
 
+QTransform QuarterTurn(QPointF centre)
+{
+    return QTransform().translate(centre.x(), centre.y()).rotate(90).translate(-centre.x(), -centre.y());
+}
+
 FittedText Shape(const TextFitter::Request& request, Medium medium)
 {
     QFont font = Font(request.fontName, request.points, request.bold);
@@ -90,12 +99,14 @@ FittedText Shape(const TextFitter::Request& request, Medium medium)
         width = BreakEvenly(layout, wholeWidth, lines);
 
     FittedText fitted{.squeeze = SqueezeFor(width, request.room)};
-    if (fitted.squeeze < kNarrowestProse && request.maxLines == 1 && !IsFigure(request.text))
+    if (fitted.squeeze < kNarrowestProse && request.maxLines == 1 && IsProse(request.text))
         fitted.squeeze =
             std::min(kSqueezeOfCutProse, SqueezeFor(Break(layout, request.room / kSqueezeOfCutProse, 1), request.room));
     for (int index = 0; index < layout.lineCount(); ++index) {
         const QTextLine line = layout.lineAt(index);
         fitted.lines.push_back({line.glyphRuns(), {line.x(), line.y() + line.ascent()}, line.naturalTextWidth()});
+        if (index > 0 && layout.text().mid(line.textStart(), line.textLength()) == u"ー")
+            fitted.lines.back().turn = QuarterTurn(QFontMetricsF(font).boundingRect(u'ー').center());
     }
     return fitted;
 }
@@ -104,13 +115,13 @@ FittedText Shape(const TextFitter::Request& request, Medium medium)
 
 void FittedText::Draw(QPainter& painter, const Line& line, QPointF baseline) const
 {
-    if (squeeze == 1) {
+    if (squeeze == 1 && line.turn.isIdentity()) {
         for (const QGlyphRun& glyphs : line.glyphs)
             painter.drawGlyphRun(baseline - line.origin, glyphs);
         return;
     }
     const QTransform before = painter.transform();
-    painter.setTransform(QTransform(squeeze, 0, 0, 1, baseline.x(), baseline.y()), true);
+    painter.setTransform(line.turn * QTransform(squeeze, 0, 0, 1, baseline.x(), baseline.y()), true);
     for (const QGlyphRun& glyphs : line.glyphs)
         painter.drawGlyphRun(-line.origin, glyphs);
     painter.setTransform(before);

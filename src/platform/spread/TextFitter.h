@@ -3,6 +3,7 @@
 #include <QCache>
 #include <QGlyphRun>
 #include <QString>
+#include <QTransform>
 
 #include <vector>
 
@@ -19,6 +20,7 @@ struct FittedText {
         QList<QGlyphRun> glyphs;
         QPointF origin; ///< Where the line's baseline begins among its glyphs.
         double width = 0;
+        QTransform turn; ///< Stands a long-vowel mark that is alone on its line on end, as in vertical writing.
     };
 
     std::vector<Line> lines;

@@ -165,7 +165,8 @@ TEST(TextFitter, CondensesTextsToTheirRoomWithoutLosingACharacter)
         QString text;
         int units;
         int maxLines;
-    } cases[] = {{"▲-1.5", 4, 1}, {"黒鹿毛", 4, 1}, {"\\12,345,670", 2, 1}, {"T成績データ.着順", 2, 4}};
+    } cases[] = {
+        {"▲-1.5", 4, 1}, {"黒鹿毛", 4, 1}, {"気合不足", 2, 1}, {"\\12,345,670", 2, 1}, {"T成績データ.着順", 2, 4}};
     TextFitter fitter(Medium::Screen);
     for (const int points : {9, 12, 15}) {
         for (const auto& [text, units, maxLines] : cases) {
