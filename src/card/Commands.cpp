@@ -1,5 +1,7 @@
 #include "card/Commands.h"
 
+#include "tools/frmQVHarai.h"
+
 namespace qv {
 namespace {
 
@@ -47,6 +49,12 @@ MenuEntry UserMarkMenu(CardWindow& window)
         entries.push_back(item(ArrayName("mnuUserMark", int(entries.size()) + 1), caption, set(caption.left(1))));
     entries.push_back(item("mnuUserNoMark", "(なし)", set({})));
     return SubMenu("mnuユーザ印", "ユーザ印", entries);
+}
+
+void mnuHarai_Click(CardWindow& window)
+{
+    const RaceName name = window.Selection();
+    frmQVHarai::Open(window.family, window.RACE_KEY, name.date + ' ' + name.venue + name.race + 'R');
 }
 
 } // namespace qv

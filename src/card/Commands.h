@@ -52,4 +52,7 @@ QToolBar* MakeSubToolBar(CardWindow& window, const std::vector<CommandButton>& b
 /// The pop-up menu of the mark columns.
 MenuEntry UserMarkMenu(CardWindow& window);
 
+/// Shows the payouts of the window's race.
+void mnuHarai_Click(CardWindow& window);
+
 } // namespace qv

@@ -128,4 +128,13 @@ int GetColByCaption(const Sheet& grid, const QString& caption)
     return 0;
 }
 
+int GetFixedCol(const Sheet& card, const QString& field)
+{
+    for (int col = 1, last = card.MaxCols(); col <= last; ++col) {
+        if (card.GetText(col, 0).section(u'.', -1) == field)
+            return col;
+    }
+    return 0;
+}
+
 } // namespace qv

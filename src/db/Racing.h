@@ -41,4 +41,8 @@ QString GetColumnLetters(int column);
 /// The first column with exactly that header, or 0.
 int GetColByCaption(const Sheet& grid, const QString& caption);
 
+/// The column of a field that every card starts with, or 0. Its header carries the table's name when a column set
+/// holds a namesake from another table.
+int GetFixedCol(const Sheet& card, const QString& field);
+
 } // namespace qv

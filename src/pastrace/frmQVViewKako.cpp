@@ -33,7 +33,7 @@ void frmQVViewKako::AddMenus()
             item("mnuClipCopy", "一覧表をクリップボードにコピー(&C)", mnuClipCopy_Click, Qt::CTRL | Qt::Key_C),
         }),
         SubMenu("mnuView", "表示(&V)", {
-            item("mnuHarai", "払戻情報(&H)"),
+            item("mnuHarai", "払戻情報(&H)", mnuHarai_Click),
             kSeparator,
             item("mnuDefault", "標準の大きさ･位置に戻す(&D)", &CardWindow::ResetPlacement),
         }),

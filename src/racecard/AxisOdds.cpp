@@ -103,7 +103,7 @@ void FillAxisOdds(Sheet& card, int axisColumn, int axisRow, const RaceKey& key)
         return;
     const Database database = DBOpn(gQVDB);
     const BetFile betFile = BetFile::OfRace(gAppDir, key);
-    const int numberCol = GetColByCaption(card, "馬番");
+    const int numberCol = GetFixedCol(card, "馬番");
     const auto horseOf = [&](int row) { return HorseText(ToInteger(card.GetText(numberCol, row))); };
     const QString axis = horseOf(axisRow);
 
@@ -111,7 +111,7 @@ void FillAxisOdds(Sheet& card, int axisColumn, int axisRow, const RaceKey& key)
         card.SetText(axisColumn, row, row == axisRow ? "★" : "");
 
     for (const Pass& pass : kPasses) {
-        const OddsCells& cells = CellsOf(pass.kind);
+        const OddsCells& cells = OddsColumns().at(pass.kind);
         const auto pairs = ReadPairs(database, pass, key, axis);
         for (int row = 1; row <= card.MaxRows(); ++row) {
             const QString other = row == axisRow ? QString() : horseOf(row);

@@ -7,8 +7,6 @@
 #include "platform/text/Numbers.h"
 #include "platform/text/Text.h"
 
-#include <map>
-
 namespace qv {
 namespace {
 
@@ -34,30 +32,22 @@ PickedBet BetInRow(const Sheet& card, int row, const OddsCells& cells)
         const QString text = TextUnder(card, header, row);
         return IsBlank(text) ? 0.0F : static_cast<float>(ToNumber(text));
     };
-    const QString horses = cells.combination.isEmpty() ? FormatNumber(TextUnder(card, "馬番", row), u"00")
-                                                       : TextUnder(card, cells.combination, row).remove(u'-');
+    const QString horses = cells.combination.isEmpty()
+                               ? FormatNumber(card.GetText(GetFixedCol(card, "馬番"), row), u"00")
+                               : TextUnder(card, cells.combination, row).remove(u'-');
     return {.type = cells.type, .horses = horses, .odds = number(cells.values[1]), .baseOdds = number(cells.values[0])};
 }
 
 } // namespace
 
-const OddsCells& CellsOf(OddsKind kind)
+const std::map<OddsKind, OddsCells>& OddsColumns()
 {
-    return kCells.at(kind);
-}
-
-std::optional<OddsKind> OddsKindOf(const QString& header)
-{
-    for (const auto& [kind, cells] : kCells) {
-        if (cells.values.contains(header) || (!header.isEmpty() && header == cells.combination))
-            return kind;
-    }
-    return std::nullopt;
+    return kCells;
 }
 
 void TogglePick(Sheet& card, int row, OddsKind kind, const RaceKey& key)
 {
-    const OddsCells& cells = CellsOf(kind);
+    const OddsCells& cells = kCells.at(kind);
     const PickedBet bet = BetInRow(card, row, cells);
     if (key.isEmpty() || !IsCombination(bet.type, bet.horses))
         return;

@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-#include <optional>
+#include <map>
 
 // Picking bets by clicking their odds on the card.
 namespace qv {
@@ -17,12 +17,11 @@ struct OddsCells {
     BetType type;
     QString combination; ///< Empty for a bet on the row's runner alone.
     QStringList values;  ///< The base odds, the odds and, for a range, its upper end.
+
+    QStringList Headers() const { return combination.isEmpty() ? values : QStringList{combination} + values; }
 };
 
-const OddsCells& CellsOf(OddsKind kind);
-
-/// The kind of bet that a click under that header picks, if any.
-std::optional<OddsKind> OddsKindOf(const QString& header);
+const std::map<OddsKind, OddsCells>& OddsColumns();
 
 /// Picks the row's bet or drops it: first in the race's bet file, then in the cells' colours, and tells the odds
 /// windows. A row that names no such bet changes nothing, and neither does an Error.

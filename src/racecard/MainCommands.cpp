@@ -2,6 +2,7 @@
 
 #include "app/frmQVAbout.h"
 #include "card/CopyCommands.h"
+#include "racecard/BetCommands.h"
 #include "racecard/FontCommands.h"
 #include "racecard/PrintCommands.h"
 #include "racecard/frmQVView.h"
@@ -45,6 +46,7 @@ MenuEntry EditMenu(const Items& item)
 
 MenuEntry ViewMenu(const Items& item)
 {
+    const auto odds = [](int index) { return [index](frmQVView& view) { mnuViewOdds_Click(view, index); }; };
     return SubMenu("mnuView", "表示(&V)", {
         SubMenu("mnuFont", "文字のサイズ(&X)", {
             item("mnuFontL", "大(&L)", mnuFontL_Click),
@@ -53,14 +55,14 @@ MenuEntry ViewMenu(const Items& item)
             item("mnuFontE", "任意サイズ設定(&E)", mnuFontE_Click),
         }),
         kSeparator,
-        item("mnuViewOdds_0", "単複枠オッズ(&W)"),
-        item("mnuViewOdds_1", "馬連オッズ(&U)"),
-        item("mnuViewOdds_2", "ワイドオッズ(&P)"),
-        item("mnuViewOdds_3", "セットオッズ(&S)"),
-        item("mnuViewOdds_4", "馬単オッズ(&E)"),
-        item("mnuViewOdds_5", "３連複オッズ(&T)"),
-        item("mnuViewOdds_6", "３連単オッズ(&F)"),
-        item("mnuHarai", "払戻情報(&H)"),
+        item("mnuViewOdds_0", "単複枠オッズ(&W)", odds(0)),
+        item("mnuViewOdds_1", "馬連オッズ(&U)", odds(1)),
+        item("mnuViewOdds_2", "ワイドオッズ(&P)", odds(2)),
+        item("mnuViewOdds_3", "セットオッズ(&S)", odds(3)),
+        item("mnuViewOdds_4", "馬単オッズ(&E)", odds(4)),
+        item("mnuViewOdds_5", "３連複オッズ(&T)", odds(5)),
+        item("mnuViewOdds_6", "３連単オッズ(&F)", odds(6)),
+        item("mnuHarai", "払戻情報(&H)", mnuHarai_Click),
         kSeparator,
         item("mnuAsimoto", "パドック詳細情報(&P)"),
         kSeparator,
@@ -72,7 +74,7 @@ MenuEntry ViewMenu(const Items& item)
 MenuEntry ToolsMenu(const Items& item)
 {
     return SubMenu("mnuTools", "ツール(&T)", {
-        item("mnuSirusi", "印より投票(&S)"),
+        item("mnuSirusi", "印より投票(&S)", mnuSirusi_Click),
         item("mnuVorm", "Vorm表示(&V)"),
         kSeparator,
         item("mnuOption", "オプション(&O)"),

@@ -8,8 +8,10 @@
 #include "platform/os/Clock.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Numbers.h"
+#include "racecard/BetCommands.h"
 #include "racecard/FontCommands.h"
 #include "racecard/MainCommands.h"
+#include "tools/frmQVHarai.h"
 
 #include <QAction>
 
@@ -40,6 +42,7 @@ frmQVView::frmQVView()
     : CardWindow("frmQVView", TableFamily::T), handOver(*this), lists_(Picture1, [this] { ViewData(); })
 {
     AddMenus(*this);
+    AddBetColumns(*this);
     LayOut(MakeMainToolBar(*this, MainButtons()), MakeSubToolBar(*this, SubButtons()));
     lists_.RaceList().setFocus();
 }
@@ -89,6 +92,8 @@ void frmQVView::ViewData()
         RACE_KEY.clear();
         RACE_KEY = GetRaceKey(database, ToDate(name.date), name.venue, ToInteger(name.race));
         FillCard(database);
+        if (tabView.SelectedCaption() == kOddsTab)
+            ViewJikuOdds(*this, GetColByCaption(sprData.Cells(), "軸"), 1);
     });
     ShowOrHide();
 }
@@ -111,6 +116,7 @@ bool frmQVView::Form_Unload()
     }
     gMainUnload = true;
     handOver.timView.stop();
+    Guard("Form_Unload", frmQVHarai::Close);
     Guard("Form_Unload", [] { gOdds.CloseAll(); });
     return true;
 }

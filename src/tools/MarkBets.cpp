@@ -125,8 +125,8 @@ MethodGroup GroupOf(Ticket ticket)
 
 MarkedRunners ReadMarks(const Sheet& card)
 {
-    const int numberCol = GetColByCaption(card, "馬番");
-    const int markCol = GetColByCaption(card, "ユーザ印");
+    const int numberCol = GetFixedCol(card, "馬番");
+    const int markCol = GetFixedCol(card, "ユーザ印");
     MarkedRunners runners;
     for (int row = 1; row <= card.MaxRows(); ++row)
         runners.push_back({FormatNumber(card.GetText(numberCol, row), u"00"), card.GetText(markCol, row)});
@@ -166,19 +166,13 @@ std::vector<Bet> ProposeBets(const MarkedRunners& runners)
 
 void StoreBets(const RaceKey& key, const std::vector<Bet>& bets)
 {
+    const QString insert = "INSERT INTO T分析結果テーブル (レースキー, 種類, 買い目, 金額) VALUES (?, ?, ?, ?)";
     const Database database = DBOpn(gQVDB);
-    Recordset table = TBOpn(database, "T分析結果テーブル");
     Transaction transaction(SharedWorkspace());
     for (const Bet& bet : bets) {
         if (!IsCombination(bet.type, bet.horses))
             throw Error(err::kInvalidArgument, "買い目の馬番が正しくありません: " + bet.horses);
-        FieldRecord row;
-        row.SetItem("レースキー", key);
-        row.SetItem("種類", BetTypeCode(bet.type));
-        row.SetItem("買い目", bet.horses);
-        if (bet.amount)
-            row.SetItem("金額", QString::number(*bet.amount));
-        AppendRow(table, row);
+        database.Execute({insert, {key, BetTypeCode(bet.type), bet.horses, bet.amount ? Value(*bet.amount) : Value()}});
     }
     transaction.Commit();
 }

@@ -107,9 +107,9 @@ TEST_F(AxisOdds, EachRowShowsItsPairsWithTheAxisAndNothingOfThePreviousOne)
 TEST_F(AxisOdds, PicksShowUnderEitherAxis)
 {
     FillAxisOdds(card, 2, 2, kRace);
-    for (const char* header : {"馬連組合せ", "馬単基準（表）", "ﾜｲﾄﾞオッズ上"}) {
-        TogglePick(card, 1, *OddsKindOf(header), kRace);
-        TogglePick(card, 2, *OddsKindOf(header), kRace); // the axis row names no bet
+    for (const OddsKind kind : {OddsKind::Quinella, OddsKind::ExactaAxisFirst, OddsKind::Wide}) {
+        TogglePick(card, 1, kind, kRace);
+        TogglePick(card, 2, kind, kRace); // the axis row names no bet
     }
     TogglePick(card, 3, OddsKind::ExactaAxisSecond, kRace);
     EXPECT_EQ(folder.Read(kFile), "4,0311,9.9,5\r\n6,0311,10,31\r\n5,0311,1.5,2\r\n6,0703,0,0\r\n");

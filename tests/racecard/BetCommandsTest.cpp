@@ -1,0 +1,105 @@
+#include "racecard/MainWindow.h"
+
+namespace qv::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class BetCommands : public MainWindowTest {
+protected:
+    BetCommands()
+    {
+        for (const RaceKey& key : {kRace1, kRace2})
+            AddRace(key, 8);
+        AddRace(kPastRace, 3, "20191124", TableFamily::D);
+        folder.Execute({"INSERT INTO T基準オッズ単複 VALUES (?, '02', 2.5, 1.2)", {kRace1}});
+        folder.Execute({"INSERT INTO T基準オッズ馬連 VALUES (?, '01', '03', 13)", {kRace2}});
+        folder.Execute({"INSERT INTO Tオッズ馬連 VALUES (?, '01', '03', 14.5)", {kRace2}});
+    }
+
+    bool Reversed(const QString& header, int row) const
+    {
+        const Sheet& card = view->sprData.Cells();
+        return card.At(GetColByCaption(card, header), row).foreColor == kWhite;
+    }
+};
+
+TEST_F(BetCommands, APickOnASortedCardReachesItsRacesFileTheOddsWindowAndTheNextBuild)
+{
+    Open(kRace2Name, "馬別オッズ");
+    EXPECT_EQ(ColumnTexts(*view, "馬連オッズ")[2], "14.5");
+    Choose(*view, "mnuViewOdds_1");
+
+    ClickCell(*view, "馬番", 0);
+    ClickCell(*view, "馬番", 0);
+    ClickCell(*view, "軸", 6);
+    ClickCell(*view, "馬連組合せ", 8);
+    EXPECT_EQ(folder.Read("QVBET" + kRace2), "4,0103,14.5,13\r\n");
+    EXPECT_TRUE(Reversed("馬連オッズ", 8));
+    EXPECT_EQ(Find<Spread>(*ShownWindow("frmOddsUma"), "sprOdds").Cells().At(6, 1).backColor, kBlue);
+
+    view->ViewData();
+    EXPECT_TRUE(Reversed("馬連オッズ", 3));
+    EXPECT_THAT(folder.Log(), IsEmpty());
+}
+
+TEST_F(BetCommands, ADamagedBetFileIsLoggedAndKept)
+{
+    Open(kRace1Name, "馬別オッズ");
+    ClickCell(*view, "単基", 2);
+    EXPECT_EQ(folder.Read("QVBET" + kRace1), "1,02,0,2.5\r\n");
+
+    folder.Write("QVBET" + kRace1, "1,02,0,2");
+    ClickCell(*view, "単基", 3);
+    EXPECT_TRUE(Logged("Odds_Click"));
+    EXPECT_FALSE(Reversed("単基", 3));
+    EXPECT_EQ(folder.Read("QVBET" + kRace1), "1,02,0,2");
+}
+
+TEST_F(BetCommands, BetsFromMarksAreThoseOfTheMainWindowsRace)
+{
+    folder.Execute({"UPDATE T競走馬データ SET ユーザ印 = iif(馬番 = '07', '◎', '○') WHERE レースキー = ? AND 馬番 IN "
+                    "('02', '07')",
+                    {kRace2}});
+    folder.Execute("UPDATE D競走馬データ SET ユーザ印 = '◎'");
+    AddColumnSet("重複", {{"T直前情報データ", "馬番"}});
+    Open(kRace2Name, "重複");
+    HandOver(kPastRace);
+
+    WithModal(
+        "frmQVSirusi", [&] { Click(*view, "tlbSirusi"); }, [](QWidget& dialog) { Click(dialog, "cmdOK"); });
+    EXPECT_THAT(folder.Rows("SELECT * FROM T分析結果テーブル"), ElementsAre(kRace2 + "|4|0207|NULL"));
+    EXPECT_THAT(folder.Log(), IsEmpty());
+}
+
+TEST_F(BetCommands, EachCommandOpensItsWindowAndAllCloseWithTheMainOne)
+{
+    folder.Insert("T払戻情報データ", {{"レースキー", kRace2}, {"単勝馬番１", "02"}});
+    folder.Insert("D払戻情報データ", {{"レースキー", kPastRace}, {"単勝馬番１", "03"}});
+    Open(kRace2Name);
+    const QStringList kinds{"Win", "Uma", "Wide", "Set", "Umatan", "Trio", "Trifecta"};
+    for (const QString& kind : kinds) {
+        Choose(*view, "bmnu" + kind);
+        ASSERT_TRUE(ShownWindow("frmOdds" + kind)) << kind;
+        EXPECT_TRUE(ShownWindow("frmOdds" + kind)->windowTitle().startsWith("2019/12/08 中山2R"));
+    }
+
+    const auto payouts = [](QWidget& opener) {
+        Click(opener, "tlbHarai");
+        QWidget* window = ShownWindow("frmQVHarai");
+        return window ? window->windowTitle() + ' ' + Find<QLabel>(*window, "lblTan_0").text() : QString();
+    };
+    EXPECT_EQ(payouts(*view), "2019/12/08 中山2R 払戻情報 02");
+    HandOver(kPastRace);
+    EXPECT_EQ(payouts(*ShownWindow("frmQVViewKako")), "2019/11/24 東京5R 払戻情報 03");
+
+    ShownWindow("frmQVViewKako")->close();
+    view->close();
+    EXPECT_FALSE(ShownWindow("frmQVHarai"));
+    for (const QString& kind : kinds)
+        EXPECT_FALSE(ShownWindow("frmOdds" + kind)) << kind;
+}
+
+} // namespace
+} // namespace qv::test
