@@ -1,15 +1,23 @@
 #include "db/MemoTags.h"
 
+#include "platform/text/Dates.h"
+#include "platform/text/Text.h"
+
 #include <QRegularExpression>
 
 namespace qv {
 namespace {
 
-Colour TagColour(const QString& memo, const QString& tag, Colour otherwise)
+Colour TagColour(const QString& value, Colour otherwise)
 {
     bool isNumber = false;
-    const uint number = GetMemoTag(memo, tag).toUInt(&isNumber);
+    const uint number = value.toUInt(&isNumber);
     return isNumber && number <= 0xFFFFFF ? Colour(number) : otherwise;
+}
+
+QString Tag(const QString& name, const QString& value)
+{
+    return value.isEmpty() ? QString() : u'%' + name + u'{' + value + u'}';
 }
 
 } // namespace
@@ -33,8 +41,35 @@ QString CutMemoTags(const QString& memo)
 
 LabelColours GetLabelColours(const QString& memo)
 {
+    return SplitMemo(memo).Colours();
+}
+
+LabelColours TaggedMemo::Colours() const
+{
     const LabelColours defaults;
-    return {TagColour(memo, "FC", defaults.fore), TagColour(memo, "BC", defaults.back)};
+    return {TagColour(fore, defaults.fore), TagColour(back, defaults.back)};
+}
+
+void TaggedMemo::SetColours(LabelColours colours)
+{
+    const LabelColours defaults;
+    fore = colours.fore == defaults.fore ? QString() : QString::number(colours.fore);
+    back = colours.back == defaults.back ? QString() : QString::number(colours.back);
+}
+
+TaggedMemo SplitMemo(const QString& stored)
+{
+    static const QRegularExpression kFront(R"(^(?:%(?:FC|BC|AD)\{[^}]*\})*(?:%ED\{[^}]*\})?)");
+    const QString front = kFront.match(stored).captured();
+    return {GetMemoTag(front, "FC"), GetMemoTag(front, "BC"), GetMemoTag(front, "AD"), GetMemoTag(front, "ED"),
+            stored.mid(front.size())};
+}
+
+QString ComposeMemo(const TaggedMemo& memo, QDate today)
+{
+    const QString day = DateKey(today);
+    return Tag("FC", memo.fore) + Tag("BC", memo.back) + Tag("AD", memo.added.isEmpty() ? day : memo.added) +
+           Tag("ED", day) + Trim(memo.text);
 }
 
 } // namespace qv

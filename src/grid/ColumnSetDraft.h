@@ -1,0 +1,40 @@
+#pragma once
+
+#include "grid/ColumnSets.h"
+#include "platform/engine/Workspace.h"
+
+#include <optional>
+
+namespace qv {
+
+/// One column set while it is edited. Each edit is written at once, inside a transaction that lasts until Apply and is
+/// rolled back with the draft. When a write or the commit fails, the stored set is as it was and the draft keeps its
+/// edits, so that Apply can be tried again.
+class ColumnSetDraft {
+public:
+    ColumnSetDraft(const Database& database, const QString& name);
+
+    const std::vector<SetColumn>& Columns() const { return columns_; }
+    bool IsPending() const { return pending_; }
+
+    /// Takes the column out, or adds it at the end.
+    void Toggle(const SetColumn& column);
+
+    /// Places count from 0.
+    void Swap(int first, int second);
+
+    void Apply();
+
+private:
+    void Write();
+    void EndTransaction();
+
+    QString name_;
+    std::vector<SetColumn> columns_;
+    bool pending_ = false;
+
+    Database dbTrans;
+    std::optional<Transaction> transaction_;
+};
+
+} // namespace qv

@@ -1,0 +1,97 @@
+#include "tools/NoteDialog.h"
+
+#include "app/Guard.h"
+#include "app/mdlQVCommon.h"
+#include "db/mdlKTAccess.h"
+#include "platform/forms/Look.h"
+#include "platform/forms/Menus.h"
+#include "platform/forms/Placement.h"
+#include "platform/text/Text.h"
+
+#include <QBoxLayout>
+#include <QStatusBar>
+
+namespace qv {
+namespace {
+
+constexpr int kCommentLength = 40;
+constexpr Colour kHelpYellow = Rgb(255, 255, 128);
+
+QLabel* MakeHelp(const QStringList& lines)
+{
+    QLabel* help = MakeLabel("lblHelp", lines.join(u'\n'));
+    help->setWordWrap(true);
+    help->setMargin(4);
+    SetForeColor(*help, kBlack);
+    SetBackColor(*help, kHelpYellow);
+    return help;
+}
+
+} // namespace
+
+NoteDialog::NoteDialog(const QString& name, const QString& caption, NoteRow row, QWidget* owner)
+    : Dialog(name, caption, owner), txtUser(Make<LineBox>("txtUser", kCommentLength)),
+      txtUserMemo(Make<MemoBox>("txtUserMemo")), row_(std::move(row))
+{
+}
+
+void NoteDialog::LayOut(QSize size, const QStringList& help, QLayout* controls)
+{
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(Twips(120), 0, Twips(120), 0);
+    body->setSpacing(6);
+    body->addWidget(MakeHelp(help));
+    if (controls)
+        body->addLayout(controls);
+    body->addLayout(Heading("■ユーザ短評", "（４０文字以内）"));
+    body->addWidget(txtUser);
+    body->addLayout(Heading("■ユーザメモ", "（文字数に制限はありません）"));
+    body->addWidget(txtUserMemo, 1);
+
+    const auto click = [this](const QString& key) { Guard("tlbMain_ButtonClick", [&] { tlbMain_ButtonClick(key); }); };
+    auto* stbStatus = Make<QStatusBar>("stbStatus");
+    stbStatus->setSizeGripEnabled(false);
+
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins({});
+    frame->setSpacing(2);
+    frame->addWidget(
+        MakeToolBar("tlbMain", 32, {{"tlbSave", "save", "保存して閉じる"}, {"tlbQuit", "quit", "閉じる"}}, click));
+    frame->addLayout(body, 1);
+    frame->addWidget(stbStatus);
+    FixSize(*this, size);
+}
+
+QBoxLayout* NoteDialog::Heading(const QString& title, const QString& remark)
+{
+    QLabel* red = MakeLabel({}, remark);
+    SetForeColor(*red, kRed);
+    auto* row = new QHBoxLayout;
+    row->addWidget(MakeLabel({}, title));
+    row->addWidget(red, 1);
+    return row;
+}
+
+void NoteDialog::keyPressEvent(QKeyEvent* event)
+{
+    // Escape ends a conversion of the input method; one press too many must not throw the text away.
+    if (!event->matches(QKeySequence::Cancel))
+        Dialog::keyPressEvent(event);
+}
+
+void NoteDialog::tlbMain_ButtonClick(const QString& key)
+{
+    if (key == "tlbQuit")
+        return reject();
+
+    FinishTyping();
+    if (!Validate())
+        return;
+    NoteRow::Fields fields = OtherFields();
+    fields.emplace_back("ユーザ短評", NullIfEmpty(Trim(txtUser->text())));
+    if (row_.Write(DBOpn(gQVDB), fields))
+        gUserDataUpdate = true;
+    accept();
+}
+
+} // namespace qv

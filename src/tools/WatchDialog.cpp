@@ -1,0 +1,145 @@
+#include "tools/WatchDialog.h"
+
+#include "app/Guard.h"
+#include "app/mdlQVCommon.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Look.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Placement.h"
+#include "platform/os/Clock.h"
+#include "platform/text/Dates.h"
+#include "platform/text/Text.h"
+
+#include <QBoxLayout>
+#include <QColorDialog>
+
+namespace qv {
+namespace {
+
+constexpr int kLabelLength = 4;
+
+} // namespace
+
+const WatchDialog::Kind frmQVCheckRace::kKind = {
+    "frmQVCheckRace",
+    {
+        "「注目レース」に指定する場合に入力します。",
+        "●「一言コメント」のデータは、出走馬一覧表画面の左上に強調表示されます。",
+        "●この入力データは当レースのみに有効です。翌年の同一レースでは表示されません。",
+        "●ユーザ短評・ユーザコメントは、当レースに対するデータとなります。（「T/D番組データ」へ格納）",
+    },
+    "このレースを一言で表すと・・・（「勝負」「見送」など）",
+    gCheckRaceForeColor,
+    gCheckRaceBackColor,
+};
+
+const WatchDialog::Kind frmQVCheckUma::kKind = {
+    "frmQVCheckUma",
+    {
+        "「注目馬」に指定する場合に入力します。",
+        "●この入力データは、今後この馬が出走する度に表示されるようになります。"
+        "お気に入りの馬を登録してチェック漏れを無くすようにしてください。",
+        "●入力されたデータは全てこの馬に対するデータとなります。（「T馬基本データ」へ格納）",
+    },
+    "この馬を一言で表すと・・・",
+    gCheckUmaForeColor,
+    gCheckUmaBackColor,
+};
+
+frmQVCheckRace::frmQVCheckRace(const NoteRow& row, const FieldRecord& race, const QStringList& labelsInUse,
+                               QWidget* owner)
+    : WatchDialog(kKind, "【注目レース】データ入力", row, race, labelsInUse, owner)
+{
+}
+
+frmQVCheckUma::frmQVCheckUma(const NoteRow& row, const FieldRecord& horse, const QStringList& labelsInUse,
+                             QWidget* owner)
+    : WatchDialog(kKind, horse.Item("馬名") + " - 【注目馬】データ入力", row, horse, labelsInUse, owner)
+{
+}
+
+WatchDialog::WatchDialog(const Kind& kind, const QString& caption, const NoteRow& row, const FieldRecord& stored,
+                         const QStringList& labelsInUse, QWidget* owner)
+    : NoteDialog(kind.name, caption, row, owner), kind_(kind),
+      cmbCheck(MakeEditableList("cmbCheck", labelsInUse, stored.Item("チェック")))
+{
+    if (kind.foreColor == 0 && kind.backColor == 0) {
+        kind.foreColor = colours_.fore;
+        kind.backColor = colours_.back;
+    }
+
+    // Without a label the tags are left over from one that was cleared, and the next label starts afresh.
+    const TaggedMemo memo = SplitMemo(stored.Item("ユーザメモ"));
+    if (IsBlank(stored.Item("チェック"))) {
+        colours_ = {kind.foreColor, kind.backColor};
+    } else {
+        tags_ = memo;
+        colours_ = memo.Colours();
+    }
+
+    txtUser->SetText(stored.Item("ユーザ短評"));
+    txtUserMemo->SetText(memo.text);
+    cmbCheck->setFont(Font(kProportionalFont, 9, true));
+    ShowColours();
+    LayOut(Twips(4080, 6825), kind.help, MakeControls());
+}
+
+QLayout* WatchDialog::MakeControls()
+{
+    auto* dates = new QHBoxLayout;
+    dates->addWidget(MakeLabel({}, "■登録日"));
+    dates->addWidget(MakeBoxedLabel("lblAddDate", ShownDate(tags_.added)), 1);
+    dates->addWidget(MakeLabel({}, "■変更日"));
+    dates->addWidget(MakeBoxedLabel("lblEditDate", ShownDate(tags_.edited)), 1);
+
+    const auto button = [this](const QString& name, const QString& caption, Colour* shown, Colour* ofThisRun) {
+        return MakeButton(name, caption, Guarded(name + "_Click", [=, this] { ChooseColour(*shown, *ofThisRun); }));
+    };
+    auto* label = new QHBoxLayout;
+    label->addWidget(cmbCheck, 1);
+    label->addWidget(button("cmdForeColor", "文字色", &colours_.fore, &kind_.foreColor));
+    label->addWidget(button("cmdBackColor", "背景色", &colours_.back, &kind_.backColor));
+
+    auto* controls = new QVBoxLayout;
+    controls->addLayout(dates);
+    controls->addLayout(Heading("■一言コメント", "（４文字以内）"));
+    controls->addWidget(MakeLabel({}, kind_.prompt));
+    controls->addLayout(label);
+    return controls;
+}
+
+void WatchDialog::ChooseColour(Colour& shown, Colour& ofThisRun)
+{
+    QColorDialog cdlMain(ToQColor(shown), this);
+    cdlMain.setObjectName("cdlMain");
+    if (cdlMain.exec() != QDialog::Accepted)
+        return;
+    shown = ofThisRun = ToColour(cdlMain.selectedColor());
+    ShowColours();
+}
+
+void WatchDialog::ShowColours()
+{
+    QPalette palette = cmbCheck->palette();
+    palette.setColor(QPalette::Text, ToQColor(colours_.fore));
+    palette.setColor(QPalette::Base, ToQColor(colours_.back));
+    cmbCheck->setPalette(palette);
+}
+
+bool WatchDialog::Validate()
+{
+    if (CharacterCount(cmbCheck->currentText()) <= kLabelLength)
+        return true;
+    MsgBox("一言コメントは４文字以下にして下さい ", MsgIcon::Critical);
+    cmbCheck->setFocus();
+    return false;
+}
+
+NoteRow::Fields WatchDialog::OtherFields() const
+{
+    TaggedMemo memo = {.added = tags_.added, .text = txtUserMemo->Text()};
+    memo.SetColours(colours_);
+    return {{"チェック", NullIfEmpty(Trim(cmbCheck->currentText()))}, {"ユーザメモ", ComposeMemo(memo, Today())}};
+}
+
+} // namespace qv

@@ -1,0 +1,116 @@
+#include "tools/frmQVMemo.h"
+
+#include "app/Guard.h"
+#include "app/mdlQVCommon.h"
+#include "db/MemoTags.h"
+#include "db/mdlKTAccess.h"
+#include "platform/forms/Look.h"
+#include "platform/forms/Menus.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/forms/Placement.h"
+#include "platform/text/Text.h"
+#include "tools/Notes.h"
+#include "tools/frmQVMemoOpt.h"
+
+#include <QGridLayout>
+
+namespace qv {
+namespace {
+
+constexpr QSize kSmallest = Twips(4800, 3600);
+
+QString RaceTitle(const RaceKey& key)
+{
+    return GetJyoName(key) + ' ' + key.mid(6) + 'R';
+}
+
+} // namespace
+
+frmQVMemo::frmQVMemo(const RaceKey& key)
+    : Form("frmQVMemo"), lblCheck(MakeBoxedLabel("lblCheck")), lblUser(MakeBoxedLabel("lblUser")),
+      txtMemo(Make<MemoBox>("txtMemo"))
+{
+    const auto mnuQuit_Click = Guarded("mnuQuit_Click", [this] { Unload(); });
+    const auto mnuOption_Click = Guarded("mnuOption_Click", [this] { frmQVMemoOpt(this).exec(); });
+    FillMenuBar(*menuBar(), {SubMenu("mnuFile", "ファイル(&F)", {{"mnuQuit", "閉じる(&Q)", mnuQuit_Click}}),
+                             SubMenu("mnuTools", "ツール(&T)", {{"mnuOption", "オプション(&O)", mnuOption_Click}})});
+
+    lblCheck->setFont(Font(kProportionalFont, 9.75, true));
+    lblCheck->setFixedWidth(Twips(1215));
+    lblUser->setFont(Font(kProportionalFont, 9.75));
+    lblUser->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblUser->setWordWrap(true);
+    connect(txtMemo, &MemoBox::textChanged, this, [this] { flgChange = true; });
+
+    constexpr int kMargin = Twips(120);
+    setCentralWidget(new QWidget);
+    auto* layout = new QGridLayout(centralWidget());
+    layout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    layout->setSpacing(kMargin);
+    layout->addWidget(lblCheck, 0, 0);
+    layout->addWidget(lblUser, 0, 1);
+    layout->addWidget(txtMemo, 1, 0, 1, 2);
+    setMinimumSize(kSmallest);
+    resize(kSmallest);
+
+    Guard("Form_Load", [this] { RestorePlacement(*this, Keep::Both); });
+    LoadMemo(key);
+}
+
+bool frmQVMemo::Save()
+{
+    const QString failure = SaveMemo();
+    if (failure.isEmpty())
+        return true;
+    MsgBox(failure + "\r\n入力した内容はメモ画面に残っています。", MsgIcon::Exclamation);
+    return false;
+}
+
+bool frmQVMemo::MoveTo(const RaceKey& key)
+{
+    if (!Save())
+        return false;
+    LoadMemo(key);
+    return true;
+}
+
+void frmQVMemo::LoadMemo(const RaceKey& key)
+{
+    RACE_KEY = key;
+    setWindowTitle(RaceTitle(key) + " - QVMEMO");
+
+    // After a failure the box is empty. What the user then types is added to the stored text, not put in its place.
+    FieldRecord race;
+    Guard("LoadMemo", [&] {
+        race = NoteRow::OfRace(TableFamily::T, key).Read(DBOpn(gQVDB), "チェック, ユーザ短評, ユーザメモ").value_or(race);
+    });
+    const TaggedMemo memo = SplitMemo(race.Item("ユーザメモ"));
+
+    lblCheck->setText(race.Item("チェック"));
+    lblCheck->setPalette({});
+    if (!IsBlank(lblCheck->text())) {
+        SetForeColor(*lblCheck, memo.Colours().fore);
+        SetBackColor(*lblCheck, memo.Colours().back);
+    }
+    lblUser->setText(race.Item("ユーザ短評"));
+    loaded_ = memo.text;
+    txtMemo->SetText(loaded_);
+    flgChange = false;
+}
+
+QString frmQVMemo::SaveMemo()
+{
+    FinishTyping();
+    if (flgChange && Guard("SaveMemo", [this] { SaveRaceMemo(DBOpn(gQVDB), RACE_KEY, loaded_, txtMemo->Text()); }))
+        flgChange = false;
+    return flgChange ? RaceTitle(RACE_KEY) + " のメモを保存できませんでした。" : QString();
+}
+
+bool frmQVMemo::Form_Unload()
+{
+    Guard("Form_Unload", [this] { SavePlacement(*this, Keep::Both); });
+    const QString failure = SaveMemo();
+    return failure.isEmpty() || AskYesNo(failure + "\r\n入力した内容を破棄して閉じますか？", MsgIcon::Exclamation);
+}
+
+} // namespace qv

@@ -1,0 +1,40 @@
+#include "tools/frmQVMemoOpt.h"
+
+#include "app/Guard.h"
+#include "app/mdlQVCommon.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Placement.h"
+#include "platform/os/IniFile.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+
+namespace qv {
+
+frmQVMemoOpt::frmQVMemoOpt(QWidget* owner)
+    : Dialog("frmQVMemoOpt", "メモ画面オプション設定", owner),
+      chkMemoEnabled(Make<QCheckBox>("chkMemoEnabled", "メモ画面を自動で表示する"))
+{
+    chkMemoEnabled->setChecked(gMemoEnabled);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(MakeButton("cmdOK", "OK", Guarded("cmdOK_Click", [this] { cmdOK_Click(); })));
+    buttons->addWidget(MakeButton("cmdCancel", "キャンセル", [this] { reject(); }));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(chkMemoEnabled);
+    layout->addStretch();
+    layout->addLayout(buttons);
+    RemoveCloseBox();
+    FixSize(*this, Twips(4680, 3195));
+}
+
+void frmQVMemoOpt::cmdOK_Click()
+{
+    WriteIniFlag(QVIni(), "QVMemo", "Enabled", chkMemoEnabled->isChecked());
+    gMemoEnabled = chkMemoEnabled->isChecked();
+    accept();
+}
+
+} // namespace qv

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/forms/Form.h"
+
+class QCheckBox;
+
+namespace qv {
+
+/// Whether the memo window opens by itself for each new race.
+class frmQVMemoOpt : public Dialog {
+public:
+    explicit frmQVMemoOpt(QWidget* owner);
+
+private:
+    void cmdOK_Click();
+
+    QCheckBox* chkMemoEnabled;
+};
+
+} // namespace qv
