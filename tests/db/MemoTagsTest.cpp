@@ -25,8 +25,17 @@ TEST(MemoTags, OnlyRealTagsAreCut)
 TEST(MemoTags, AColourThatIsMissingOrNoColourLeavesWhiteOnRed)
 {
     EXPECT_EQ(GetLabelColours("%FC{0}%BC{65280}"), (LabelColours{kBlack, Rgb(0, 255, 0)}));
-    for (const char* memo : {"", "%FC{}%BC{red}", "%FC{-1}%BC{16777216}"})
+    for (const char* memo : {"", "%FC{}%BC{red}", "%FC{-1}%BC{16777216}", "%ED{20191208}%BC{0}"})
         EXPECT_EQ(GetLabelColours(memo), (LabelColours{kWhite, kRed})) << memo;
+}
+
+TEST(MemoTags, OnlyTheTagsAtTheFrontAreTakenFromAMemoThatIsEdited)
+{
+    for (const QString text : {"%FC{1}%AD{2}", "勝率%AB{3}", "%ED{4}", ""}) {
+        const TaggedMemo memo = SplitMemo("%BC{65280}%AD{20190101}%ED{20190202}" + text);
+        EXPECT_EQ(memo.text, text);
+        EXPECT_EQ(ComposeMemo(memo, {2019, 12, 8}), "%BC{65280}%AD{20190101}%ED{20191208}" + text);
+    }
 }
 
 } // namespace
