@@ -4,6 +4,7 @@
 #include "app/mdlQVCommon.h"
 #include "card/BuiltInTabs.h"
 #include "card/CardQuery.h"
+#include "card/NoteCommands.h"
 #include "db/mdlKTAccess.h"
 #include "grid/ColumnSets.h"
 #include "grid/mdlQVData.h"
@@ -39,6 +40,8 @@ CardWindow::CardWindow(const QString& name, TableFamily family)
             tabView.Add(tab.caption, tab.icon.isEmpty() ? QIcon() : Icon(tab.icon));
     }
     connect(&tabView, &TabStrip::Click, this, Guarded("tabView_Click", [this] { ViewData(); }));
+    connect(&Picture2, &CommentBand::LabelDblClick, this,
+            Guarded("lblCheckRace_DblClick", [this] { lblCheckRace_DblClick(*this); }));
 
     loadedWindows.push_back(this);
     connect(this, &Form::Unloaded, this, &CardWindow::ResignCurrent);

@@ -66,9 +66,9 @@ void TabStrip::Add(const QString& caption, const QIcon& icon)
     update();
 }
 
-void TabStrip::Remove(const QString& caption)
+void TabStrip::Remove(const QString& caption, int from)
 {
-    const int index = int(Captions().indexOf(caption));
+    const int index = int(Captions().indexOf(caption, from));
     if (index < 0)
         return;
     tabs_.erase(tabs_.begin() + index);

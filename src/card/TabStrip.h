@@ -18,8 +18,9 @@ public:
     /// At the end. The first tab is selected without a Click.
     void Add(const QString& caption, const QIcon& icon = {});
 
-    /// The first tab of that caption, if any. When it was selected, the first tab of all takes its place.
-    void Remove(const QString& caption);
+    /// The first tab of that caption, looking from tab `from` on. When it was selected, the first tab of all takes its
+    /// place.
+    void Remove(const QString& caption, int from = 0);
 
     QStringList Captions() const;
     QString SelectedCaption() const;

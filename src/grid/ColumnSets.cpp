@@ -23,4 +23,19 @@ std::vector<SetColumn> ColumnSetRows(const Database& database, const QString& na
     return columns;
 }
 
+void WriteColumnSet(const Database& database, const QString& name, const std::vector<SetColumn>& columns)
+{
+    DeleteColumnSet(database, name);
+    int place = 0;
+    for (const auto& [table, field] : columns) {
+        database.Execute({"INSERT INTO 表示項目設定 (設定名, 表示順, テーブル名, 項目名) VALUES (?, ?, ?, ?)",
+                          {name, ++place, table, field}});
+    }
+}
+
+void DeleteColumnSet(const Database& database, const QString& name)
+{
+    database.Execute({"DELETE FROM 表示項目設定 WHERE 設定名 = ?", {name}});
+}
+
 } // namespace qv

@@ -8,10 +8,10 @@ namespace {
 const QString kAddInPage = "アドイン";
 
 /// Keys, what every card has anyway, and the marks, which come with their indices.
-const QStringList kNeverOffered = {"レースキー", "枠番",       "馬番",     "馬名",         "ＩＤＭ印",
-                                   "騎手印",     "情報印",     "総合印",   "調教印",       "厩舎印",
-                                   "激走印",     "ユーザ印",   "血統登録番号", "競走成績キー", "データID",
-                                   "取消フラグ", "万券印",     "騎手コード２", "馬名キー"};
+const QStringList kNeverOffered = {"レースキー", "枠番",     "馬番",         "馬名",         "ＩＤＭ印",
+                                   "騎手印",     "情報印",   "総合印",       "調教印",       "厩舎印",
+                                   "激走印",     "ユーザ印", "血統登録番号", "競走成績キー", "データID",
+                                   "取消フラグ", "万券印",   "騎手コード２", "馬名キー"};
 const SetColumn kFinish = {"T成績データ", "着順"};
 
 /// No stored field: the card computes it.

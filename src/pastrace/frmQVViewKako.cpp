@@ -2,6 +2,7 @@
 
 #include "card/Commands.h"
 #include "card/CopyCommands.h"
+#include "card/NoteCommands.h"
 #include "platform/engine/Errors.h"
 #include "platform/forms/Placement.h"
 
@@ -39,7 +40,7 @@ void frmQVViewKako::AddMenus()
         }),
     });
     MakeMenu(*this, SubMenu("mnu馬名", "馬名", {
-        item("mnuCheckUma", "「注目馬」データ入力(&C)"),
+        item("mnuCheckUma", "「注目馬」データ入力(&C)", mnuCheckUma_Click),
         kSeparator,
         item("mnuCopy1", "コピー(&C)", mnuCopy_Click),
     }));

@@ -2,7 +2,9 @@
 
 #include "app/frmQVAbout.h"
 #include "card/CopyCommands.h"
+#include "card/NoteCommands.h"
 #include "racecard/BetCommands.h"
+#include "racecard/ColumnSetCommand.h"
 #include "racecard/FontCommands.h"
 #include "racecard/PrintCommands.h"
 #include "racecard/frmQVView.h"
@@ -40,7 +42,7 @@ MenuEntry EditMenu(const Items& item)
 {
     return SubMenu("mnuEdit", "編集(&E)", {
         item("mnuClipCopy", "一覧表をクリップボードにコピー", mnuClipCopy_Click, Qt::CTRL | Qt::Key_C),
-        item("mnuMemo", "メモの入力"),
+        item("mnuMemo", "メモの入力", [](frmQVView& view) { view.memo.Show(view.RACE_KEY); }),
     });
 }
 
@@ -77,7 +79,7 @@ MenuEntry ToolsMenu(const Items& item)
         item("mnuSirusi", "印より投票(&S)", mnuSirusi_Click),
         item("mnuVorm", "Vorm表示(&V)"),
         kSeparator,
-        item("mnuOption", "オプション(&O)"),
+        item("mnuOption", "オプション(&O)", mnuOption_Click),
     });
 }
 
@@ -93,8 +95,8 @@ MenuEntry HelpMenu(const Items& item)
 MenuEntry HorseMenu(const Items& item)
 {
     return SubMenu("mnu馬名", "馬名", {
-        item("mnuInputComment", "ユーザコメント入力(&U)"),
-        item("mnuCheckUma", "「注目馬」データ入力(&E)"),
+        item("mnuInputComment", "ユーザコメント入力(&U)", mnuInputComment_Click),
+        item("mnuCheckUma", "「注目馬」データ入力(&E)", mnuCheckUma_Click),
         kSeparator,
         item("mnuCopy", "コピー(&C)", mnuCopy_Click),
     });
@@ -116,6 +118,9 @@ void AddMenus(frmQVView& view)
     FillMenuBar(*view.menuBar(), {FileMenu(item), EditMenu(item), ViewMenu(item), ToolsMenu(item), HelpMenu(item)});
     for (const MenuEntry& popUp : {UserMarkMenu(view), HorseMenu(item), CellMenu(item)})
         MakeMenu(view, popUp);
+
+    view.interaction.OnDblClickEdit({"ユーザ短評（競走馬）", "ユーザメモ（競走馬）", "ユーザメモ"},
+                                    [&view] { view.Command("mnuInputComment").trigger(); });
 
     view.Command("mnuTopic").setEnabled(false);
     auto* sizes = new QActionGroup(&view);

@@ -88,13 +88,15 @@ void frmQVView::ViewData()
     if (tabView.SelectedCaption() == kRecordTab)
         sprData.SetFrozenCols(kRecordTabFrozenCols);
 
-    Rebuild([&](const Database& database) {
+    const bool built = Rebuild([&](const Database& database) {
         RACE_KEY.clear();
         RACE_KEY = GetRaceKey(database, ToDate(name.date), name.venue, ToInteger(name.race));
         FillCard(database);
         if (tabView.SelectedCaption() == kOddsTab)
             ViewJikuOdds(*this, GetColByCaption(sprData.Cells(), "軸"), 1);
     });
+    if (memo.Follow(RACE_KEY, built && gMemoEnabled))
+        raise();
     ShowOrHide();
 }
 
@@ -117,6 +119,7 @@ bool frmQVView::Form_Unload()
     gMainUnload = true;
     handOver.timView.stop();
     Guard("Form_Unload", frmQVHarai::Close);
+    Guard("Form_Unload", [this] { memo.Close(); });
     Guard("Form_Unload", [] { gOdds.CloseAll(); });
     return true;
 }

@@ -3,6 +3,7 @@
 #include "card/CardWindow.h"
 #include "racecard/HandOver.h"
 #include "racecard/RaceLists.h"
+#include "racecard/RaceMemo.h"
 
 namespace qv {
 
@@ -20,6 +21,7 @@ public:
     void SelectRace(const RaceName& name);
 
     HandOver handOver;
+    RaceMemo memo;
 
 private:
     frmQVView();

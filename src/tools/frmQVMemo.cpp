@@ -82,7 +82,8 @@ void frmQVMemo::LoadMemo(const RaceKey& key)
     // After a failure the box is empty. What the user then types is added to the stored text, not put in its place.
     FieldRecord race;
     Guard("LoadMemo", [&] {
-        race = NoteRow::OfRace(TableFamily::T, key).Read(DBOpn(gQVDB), "チェック, ユーザ短評, ユーザメモ").value_or(race);
+        race =
+            NoteRow::OfRace(TableFamily::T, key).Read(DBOpn(gQVDB), "チェック, ユーザ短評, ユーザメモ").value_or(race);
     });
     const TaggedMemo memo = SplitMemo(race.Item("ユーザメモ"));
 

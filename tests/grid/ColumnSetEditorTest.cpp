@@ -16,7 +16,6 @@ namespace qv::test {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::IsEmpty;
 
 class ColumnSetEditor : public testing::Test {
@@ -88,7 +87,8 @@ TEST_F(ColumnSetEditor, OffersATablesFieldsWithoutKeysAndMarks)
         int page;
         const char* field;
         bool offered;
-    } cases[] = {{1, "ＩＤＭ", true}, {1, "ＩＤＭ印", false}, {1, "馬齢", false}, {2, "着順", true}, {6, "着順", false}};
+    } cases[] = {
+        {1, "ＩＤＭ", true}, {1, "ＩＤＭ印", false}, {1, "馬齢", false}, {2, "着順", true}, {6, "着順", false}};
     for (const auto& [page, field, offered] : cases) {
         ShowPage(page);
         EXPECT_EQ(Texts(Fields(), 2).contains(field), offered) << page << field;
@@ -100,7 +100,7 @@ TEST_F(ColumnSetEditor, OffersATablesFieldsWithoutKeysAndMarks)
     folder.Execute("DROP TABLE T調教分析データ");
     ShowPage(4);
     EXPECT_THAT(Texts(Fields(), 2), IsEmpty());
-    EXPECT_THAT(folder.Log().join({}).toStdString(), HasSubstr("ViewKomoku"));
+    EXPECT_EQ(folder.Log().filter("ViewKomoku").size(), 1);
 }
 
 TEST_F(ColumnSetEditor, EditsCountOnlyOnceApplied)
@@ -201,7 +201,7 @@ TEST_F(ColumnSetEditor, AFailedWriteOrCommitLosesNeitherTheStoredSetNorTheEdits)
     EXPECT_EQ(Committed(), "1父馬名 2点");
     EXPECT_TRUE(gViewOptCancel);
     for (const char* procedure : {"sprKomoku1_Click", "cmdOK_Click", "cmdApply_Click"})
-        EXPECT_THAT(folder.Log().join({}).toStdString(), HasSubstr(procedure));
+        EXPECT_EQ(folder.Log().filter(procedure).size(), 1);
 
     Press("cmdOK");
     EXPECT_EQ(Committed(), "1父馬名 2点 3馬齢 4母馬名");

@@ -18,7 +18,6 @@ namespace qv::test {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 const QString kRace = "06195411";
 const QString kAwkward = "'\"勝率30%{注}%BC{0}&<b>𠮷🐎\u00a0";
@@ -69,8 +68,11 @@ protected:
     {
         return Find<QLabel>(*dialog, "lblAddDate").text() + '|' + Find<QLabel>(*dialog, "lblEditDate").text();
     }
-    QStringList Runners() const { return folder.Rows("SELECT ユーザ短評, ユーザメモ FROM T競走馬データ ORDER BY 馬番"); }
-    QString Race() const { return folder.Rows("SELECT チェック, ユーザ短評, ユーザメモ FROM T番組データ").join({}); }
+    QStringList Runners() const
+    {
+        return folder.Rows("SELECT ユーザ短評, ユーザメモ FROM T競走馬データ ORDER BY 馬番");
+    }
+    QString Race() const { return folder.Rows("SELECT チェック, ユーザ短評, ユーザメモ FROM T番組データ").value(0); }
 
     ProgramFolder folder;
     std::unique_ptr<QDialog> dialog;
@@ -126,7 +128,7 @@ TEST_F(NoteDialogs, ASaveThatMeetsALockIsLoggedAndCanBeRepeated)
     }
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(gUserDataUpdate);
-    EXPECT_THAT(folder.Log().join({}).toStdString(), HasSubstr("tlbMain_ButtonClick"));
+    EXPECT_EQ(folder.Log().filter("tlbMain_ButtonClick").size(), 1);
     Save();
     EXPECT_EQ(Race(), "勝負|NULL|%AD{20191208}%ED{20191208}本文");
 }

@@ -10,13 +10,12 @@
 
 #include <QLabel>
 #include <QTest>
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace qv::test {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::HasSubstr;
 
 const QString kRace = "06195401";
 const QString kToday = "%AD{20191208}%ED{20191208}";
@@ -32,7 +31,7 @@ protected:
     }
     MemoBox& Box() const { return static_cast<MemoBox&>(Find(*memo, "txtMemo")); }
     void Store(const QString& text) const { folder.Execute({"UPDATE T番組データ SET ユーザメモ = ?", {text}}); }
-    QString Stored() const { return folder.Rows("SELECT ユーザメモ FROM T番組データ").join({}); }
+    QString Stored() const { return folder.Rows("SELECT ユーザメモ FROM T番組データ").value(0); }
 
     ProgramFolder folder;
     QPointer<frmQVMemo> memo;
@@ -103,7 +102,7 @@ TEST_F(MemoWindow, AMemoThatCannotBeSavedStaysUntilTheUserDiscardsIt)
     ASSERT_EQ(folder.messages.size(), 2u);
     EXPECT_FALSE(folder.messages[0].asks);
     EXPECT_TRUE(folder.messages[1].asks);
-    EXPECT_THAT(folder.Log().join({}).toStdString(), HasSubstr("SaveMemo"));
+    EXPECT_EQ(folder.Log().filter("SaveMemo").size(), 2);
     EXPECT_TRUE(memo->isVisible());
     EXPECT_EQ(memo->windowTitle(), "中山 01R - QVMEMO");
     EXPECT_EQ(Box().Text(), "大事");

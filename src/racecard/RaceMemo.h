@@ -1,0 +1,27 @@
+#pragma once
+
+#include "tools/frmQVMemo.h"
+
+namespace qv {
+
+/// The main window's hold on the memo window. A memo that cannot be saved keeps that window open on its own race,
+/// whatever is asked here.
+class RaceMemo {
+public:
+    /// Opens the window for that race, or brings an open one to the front as it is. Nothing for the empty key.
+    void Show(const RaceKey& key);
+
+    /// After a rebuild. When the race has changed, the memo is saved, and the window goes on to the new race if
+    /// `showNew` and closes if not. It does not take the focus. True when it had to be opened.
+    bool Follow(const RaceKey& key, bool showNew);
+
+    void Close();
+
+private:
+    void Open(const RaceKey& key);
+
+    QPointer<frmQVMemo> window_;
+    RaceKey race_; ///< Outlives the window: one that the user has closed stays closed for that race.
+};
+
+} // namespace qv

@@ -1,0 +1,213 @@
+#include "racecard/MainWindow.h"
+
+#include "app/mdlQVCommon.h"
+#include "db/mdlKTAccess.h"
+#include "grid/OfferedFields.h"
+#include "support/Grid.h"
+#include "support/OtherProgram.h"
+
+#include <QComboBox>
+#include <QTest>
+
+namespace qv::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const QString kToday = "%AD{20191208}%ED{20191208}";
+
+class NotesTest : public MainWindowTest {
+protected:
+    NotesTest()
+    {
+        AddRace(kRace1);
+        AddRace(kRace2);
+        AddColumnSet("覚え", {{"T馬基本データ", "チェック"}, {"T競走馬データ", "ユーザメモ"}});
+    }
+
+    static void EditRaceLabel(CardWindow& window, const std::function<void(QWidget&)>& use)
+    {
+        const auto open = [&] { QTest::mouseDClick(&Find(window, "lblCheckRace"), Qt::LeftButton); };
+        WithModal("frmQVCheckRace", open, use);
+    }
+
+    static void LabelHorse(CardWindow& window, int row, const QString& label)
+    {
+        const auto choose = [&](QWidget&) {
+            WithModal("frmQVCheckUma", std::bind_front(Choose, std::ref(window), "mnuCheckUma"),
+                      Saving("cmbCheck", label));
+        };
+        WithModal(
+            "mnu馬名", [&] { RightClickCell(window, "馬名", row); }, choose);
+    }
+
+    static std::function<void(QWidget&)> Saving(const QString& box, const QString& text)
+    {
+        return [=](QWidget& dialog) {
+            Type(Find(dialog, box), text);
+            Click(dialog, "tlbSave");
+        };
+    }
+
+    void EditSets(const std::function<void(QWidget&)>& use) const
+    {
+        WithModal("frmQVViewOpt", std::bind_front(Choose, std::ref(*view), "mnuOption"), use);
+    }
+
+    static QString MemoTitle()
+    {
+        const QWidget* memo = ShownWindow("frmQVMemo");
+        return memo ? memo->windowTitle() : "closed";
+    }
+    static void TypeMemo(const QString& text) { Type(Find(*ShownWindow("frmQVMemo"), "txtMemo"), text); }
+    QStringList Memos() const { return folder.Rows("SELECT ユーザメモ FROM T番組データ ORDER BY レースキー"); }
+};
+
+TEST_F(NotesTest, WhatIsSavedShowsOnTheCard)
+{
+    folder.Execute("UPDATE T競走馬データ SET ユーザメモ = '前' WHERE 馬番 = '01'"); // an empty column is not drawn
+    Open(kRace1Name, "覚え");
+    WithModal(
+        "frmQVUser", [&] { DoubleClickCell(*view, "ユーザメモ", 2); }, Saving("txtUserMemo", "好気配"));
+    EXPECT_THAT(ColumnTexts(*view, "ユーザメモ"), ElementsAre("前", "好気配", ""));
+
+    LabelHorse(*view, 3, "注目");
+    EXPECT_THAT(ColumnTexts(*view, "チェック"), ElementsAre("", "", "注目"));
+
+    ClickCell(*view, "馬番", 2);
+    EditRaceLabel(*view, Saving("cmbCheck", "勝負"));
+    EXPECT_EQ(Find<QLabel>(*view, "lblCheckRace").text(), "勝負");
+    EXPECT_EQ(view->sprData.HighlightedRow(), 2) << "a race's label does not rebuild the card";
+    EXPECT_THAT(folder.Log(), IsEmpty());
+}
+
+TEST_F(NotesTest, ThePastWindowEditsThePastRowEvenWhenThisWeekHasTheRaceToo)
+{
+    AddRace(kPastRace, 2, "20191103", TableFamily::D);
+    folder.Execute("UPDATE D番組データ SET チェック = 'B', ユーザメモ = '昔の'");
+    Open();
+    HandOver(kPastRace);
+    folder.Insert("T番組データ", {{"レースキー", kPastRace}, {"チェック", "A"}, {"ユーザメモ", "今週の"}});
+    folder.Execute({"UPDATE T番組データ SET チェック = iif(レースキー = ?, 'B', '') WHERE チェック IS NULL", {kRace1}});
+
+    auto& past = dynamic_cast<CardWindow&>(*ShownWindow("frmQVViewKako"));
+    EditRaceLabel(past, [](QWidget& dialog) {
+        const auto& labels = Find<QComboBox>(dialog, "cmbCheck");
+        EXPECT_EQ(labels.count(), 2);
+        EXPECT_EQ(labels.itemText(0) + labels.itemText(1), "AB");
+        Saving("cmbCheck", "回顧")(dialog);
+    });
+    EXPECT_THAT(folder.Rows("SELECT チェック, ユーザメモ FROM D番組データ"), ElementsAre("回顧|" + kToday + "昔の"));
+    EXPECT_EQ(Find<QLabel>(past, "lblCheckRace").text(), "回顧");
+
+    LabelHorse(past, 2, "次走");
+    EXPECT_THAT(folder.Rows("SELECT 血統登録番号 FROM T馬基本データ WHERE チェック = '次走'"),
+                ElementsAre(kPastRace + "02"));
+}
+
+TEST_F(NotesTest, TheMemoWindowFollowsTheRaceAndClosesWithTheMainWindow)
+{
+    gMemoEnabled = true;
+    Open();
+    TypeMemo("一");
+    ChooseTab(*view, "覚え");
+    EXPECT_THAT(Memos(), ElementsAre("NULL", "NULL"));
+    ChooseRace(*view, kRace2Name);
+    EXPECT_EQ(MemoTitle(), "中山 02R - QVMEMO");
+    EXPECT_THAT(Memos(), ElementsAre(kToday + "一", "NULL"));
+
+    ShownWindow("frmQVMemo")->close();
+    view->ViewData();
+    EXPECT_EQ(MemoTitle(), "closed");
+
+    gMemoEnabled = false;
+    Choose(*view, "mnuMemo");
+    TypeMemo("二");
+    ChooseRace(*view, kRace1Name);
+    EXPECT_EQ(MemoTitle(), "closed");
+
+    Choose(*view, "mnuMemo");
+    TypeMemo("三");
+    view->close();
+    EXPECT_EQ(MemoTitle(), "closed");
+    EXPECT_THAT(Memos(), ElementsAre(kToday + "三", kToday + "二"));
+}
+
+TEST_F(NotesTest, AnUnsavedMemoOutlivesItsRaceAndTheMainWindow)
+{
+    gMemoEnabled = true;
+    folder.answerYes = true;
+    Open();
+    TypeMemo("大事");
+    {
+        const OtherProgram writer(gQVDB, "BEGIN IMMEDIATE");
+        ChooseRace(*view, kRace2Name);
+        Choose(*view, "mnuMemo");
+        view->close();
+    }
+    EXPECT_EQ(folder.messages.size(), 2u);
+    ASSERT_EQ(MemoTitle(), "中山 01R - QVMEMO");
+    ShownWindow("frmQVMemo")->close();
+    EXPECT_THAT(Memos(), ElementsAre(kToday + "大事", "NULL"));
+}
+
+TEST_F(NotesTest, TheEditorKeepsTheTabsInStepAndSparesBuiltInOnes)
+{
+    folder.answerYes = true;
+    const QStringList tabs = Open(kRace1Name, "覚え").tabView.Captions();
+    ClickCell(*view, "馬番", 2);
+    EditSets([&](QWidget& editor) {
+        WithModal("frmQVViewAdd", std::bind_front(Click, std::ref(editor), "cmdAdd"), [](QWidget& dialog) {
+            Type(Find(dialog, "txtViewName"), "出馬表");
+            Click(dialog, "cmdOK");
+        });
+        EXPECT_EQ(view->tabView.Captions(), tabs + QStringList("出馬表"));
+        Click(editor, "cmdDelete");
+        Click(editor, "cmdCancel");
+    });
+    EXPECT_EQ(view->tabView.Captions(), tabs);
+    EXPECT_EQ(view->sprData.HighlightedRow(), 2) << "nothing was applied";
+
+    EditSets([](QWidget& editor) {
+        auto& fields = Find<Spread>(editor, "sprKomoku1");
+        ClickCell(fields, 3, fields.Cells().MaxRows());
+        Click(editor, "cmdOK");
+    });
+    EXPECT_THAT(ColumnTexts(*view, "馬齢"), ElementsAre("3", "3", "3"));
+}
+
+class OfferedFieldsTest : public MainWindowTest {
+protected:
+    OfferedFieldsTest() : MainWindowTest(Data::Sample) {}
+
+    void ExpectCard(const std::vector<SetColumn>& columns)
+    {
+        const Database database = DBOpn(gQVDB);
+        Transaction rolledBack(SharedWorkspace());
+        WriteColumnSet(database, "偏差値", columns);
+        const qsizetype logged = folder.Log().size();
+        view->ViewData();
+        EXPECT_THAT(folder.Log().mid(logged), IsEmpty()) << columns[0].table << '.' << columns[0].field;
+        EXPECT_GT(view->sprData.Cells().MaxRows(), 0);
+    }
+};
+
+TEST_F(OfferedFieldsTest, EachGivesACardAloneAndWithAllTheOthers)
+{
+    ChooseTab(Open(), "偏差値");
+    std::vector<SetColumn> all;
+    for (const QString& page : FieldPages())
+        std::ranges::copy(OfferedFields(DBOpn(gQVDB), page), std::back_inserter(all));
+
+    // A race that is over has every table filled; today's last has neither results nor late news.
+    for (const RaceName& race : {RaceName{"2019/12/07", "中山", "11"}, RaceName{"2019/12/08", "中山", "12"}}) {
+        ChooseRace(*view, race);
+        for (const SetColumn& column : all)
+            ExpectCard({column});
+        ExpectCard(all);
+    }
+}
+
+} // namespace
+} // namespace qv::test
