@@ -88,6 +88,7 @@ QLabel* MakeHeader(const Pool& pool)
     QLabel* header = MakeBoxedLabel(ArrayName("Label1", pool.header), pool.caption);
     SetBackColor(*header, pool.colour);
     SetForeColor(*header, kBlack);
+    header->setMargin(2);
     return header;
 }
 

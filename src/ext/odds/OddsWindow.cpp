@@ -132,6 +132,7 @@ void OddsWindow::FitToOdds()
     layout()->activate();
     const QSize frame = Twips(300, 900);
     resize(sizeHint().boundedTo(screen()->availableSize() - frame));
+    sprOdds->ScrollHome();
 }
 
 } // namespace qv
