@@ -8,24 +8,18 @@
 #include <utility>
 
 namespace qv {
+namespace {
 
-/// Qt's header keeps the column widths; the grid draws it and reads its mouse.
-class Spread::Header : public QHeaderView {
+/// Qt's header keeps the column widths; the grid draws it, reads its mouse and sets its height.
+class Header : public QHeaderView {
 public:
-    explicit Header(Spread& spread) : QHeaderView(Qt::Horizontal, &spread), spread_(spread) {}
+    using QHeaderView::QHeaderView;
 
     /// Qt's own would measure every header text once more.
     QSize sizeHint() const override { return minimumSize(); }
-
-protected:
-    bool viewportEvent(QEvent* event) override
-    {
-        return spread_.PaneEvent(Pane::Header, *event) || QHeaderView::viewportEvent(event);
-    }
-
-private:
-    Spread& spread_;
 };
+
+} // namespace
 
 Spread::Edit::Edit(Spread& spread) : spread_(spread)
 {
@@ -46,7 +40,8 @@ Sheet& Spread::Edit::operator*() const
 Spread::Spread(QWidget* parent) : QTableView(parent), model_(new SheetModel(this))
 {
     painter_.SetSheet(model_->Cells());
-    setHorizontalHeader(new Header(*this));
+    setHorizontalHeader(new Header(Qt::Horizontal, this));
+    horizontalHeader()->viewport()->installEventFilter(this);
     for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
         header->setMinimumSectionSize(0);
         header->setSectionResizeMode(QHeaderView::Fixed);

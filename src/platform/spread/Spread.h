@@ -72,13 +72,13 @@ Q_SIGNALS:
     void RightClick(int col, int row);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void updateGeometries() override;
 
 private:
-    class Header;
     enum class Pane { Header, Body };
 
     void Publish();

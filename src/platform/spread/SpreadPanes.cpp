@@ -110,6 +110,12 @@ void Spread::updateGeometries()
     verticalScrollBar()->setSingleStep(painter_.RowHeight());
 }
 
+bool Spread::eventFilter(QObject* watched, QEvent* event)
+{
+    return (watched == horizontalHeader()->viewport() && PaneEvent(Pane::Header, *event)) ||
+           QTableView::eventFilter(watched, event);
+}
+
 bool Spread::viewportEvent(QEvent* event)
 {
     return PaneEvent(Pane::Body, *event) || QTableView::viewportEvent(event);
