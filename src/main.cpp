@@ -2,6 +2,7 @@
 #include "app/Version.h"
 #include "app/mdlQVCommon.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/Form.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/os/Files.h"
 #include "platform/os/InstanceLock.h"
@@ -65,5 +66,5 @@ int main(int argc, char** argv)
     application.OnStrayError([](const Error& error) { gLog.WriteLog(error, "Application"); });
     if (!Guard("Main", Main))
         EndProgram(EXIT_FAILURE);
-    return Application::exec();
+    return RunWhileAFormIsLoaded();
 }

@@ -5,12 +5,35 @@
 
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QShortcutEvent>
+#include <QPointer>
 #include <QTranslator>
 #include <QWidget>
 
+#include <vector>
+
 namespace qv {
 namespace {
+
+// Qt's own threads deliver their events through Application::notify too.
+thread_local int runningHandlers = 0;
+thread_local std::vector<QPointer<QObject>> awaitingDeletion;
+
+/// Lives while one event is being handled.
+class Handling {
+public:
+    Handling() { ++runningHandlers; }
+    Q_DISABLE_COPY_MOVE(Handling)
+
+    ~Handling()
+    {
+        if (--runningHandlers > 0)
+            return;
+        for (const QPointer<QObject>& object : std::exchange(awaitingDeletion, {})) {
+            if (object)
+                object->deleteLater();
+        }
+    }
+};
 
 /// Runs before QApplication's constructor, which reads the attribute.
 int& At96Dpi(int& argc)
@@ -84,6 +107,7 @@ bool Application::notify(QObject* receiver, QEvent* event)
         event->setAccepted(event->type() != QEvent::Close);
         return true;
     }
+    const Handling handling;
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& failure) {
@@ -102,6 +126,14 @@ QString AppTitle()
 void DoEvents()
 {
     QCoreApplication::processEvents();
+}
+
+void DeleteAfterHandlers(QObject& object)
+{
+    if (runningHandlers > 0)
+        awaitingDeletion.emplace_back(&object);
+    else
+        object.deleteLater();
 }
 
 } // namespace qv

@@ -28,4 +28,8 @@ QString AppTitle();
 /// Lets pending window events run.
 void DoEvents();
 
+/// Deletes the object once every event handler now running has returned. deleteLater alone would do it under a handler
+/// that lets events run, such as a button's that waits for another program.
+void DeleteAfterHandlers(QObject& object);
+
 } // namespace qv

@@ -1,6 +1,7 @@
 #include "platform/forms/Form.h"
 
-#include <QApplication>
+#include "platform/forms/Application.h"
+
 #include <QCloseEvent>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -57,7 +58,7 @@ bool Form::Unload()
     --loadedForms;
     hide();
     Q_EMIT Unloaded();
-    deleteLater();
+    DeleteAfterHandlers(*this);
     QuitUnlessAFormIsLoaded();
     return true;
 }
@@ -72,6 +73,13 @@ void Form::changeEvent(QEvent* event)
 void Form::closeEvent(QCloseEvent* event)
 {
     event->setAccepted(Unload());
+}
+
+int RunWhileAFormIsLoaded()
+{
+    // Qt drops a request to quit that comes before its main loop runs.
+    QuitUnlessAFormIsLoaded();
+    return Application::exec();
 }
 
 Dialog::Dialog(const QString& name, const QString& caption, QWidget* owner) : QDialog(owner)

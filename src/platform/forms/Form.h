@@ -47,6 +47,9 @@ T* Loaded(const QPointer<T>& form)
     return form && form->IsLoaded() ? form.data() : nullptr;
 }
 
+/// The program's main loop; gives its exit status.
+int RunWhileAFormIsLoaded();
+
 /// A modal window, made on the stack and run with exec(). It is centred on its owner unless it places itself.
 class Dialog : public QDialog {
 public:

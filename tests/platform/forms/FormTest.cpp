@@ -70,8 +70,41 @@ TEST(Form, AHiddenFormKeepsTheProgramAlive)
         shown->close();
         QTimer::singleShot(20, hidden, [&] { hidden->Unload(); });
     });
-    QApplication::exec();
+    RunWhileAFormIsLoaded();
     EXPECT_EQ(Loaded(hidden), nullptr);
+}
+
+TEST(Form, TheProgramEndsWhenItsLastFormWentBeforeTheMainLoopBegan)
+{
+    (new Form("frmTest"))->Unload();
+    DoEvents();
+
+    QTimer patience;
+    patience.callOnTimeout([] { QApplication::exit(1); });
+    patience.start(30'000);
+    EXPECT_EQ(RunWhileAFormIsLoaded(), 0);
+}
+
+TEST(Form, OneClosedWhileItsOwnCommandWaitsOutlivesThatCommand)
+{
+    const Form another("frmAnother");
+    const QPointer form = new Form("frmTest");
+    bool outlived = false;
+    QPushButton* button = MakeButton("cmdWait", {}, [&] {
+        QEventLoop waiting;
+        QTimer::singleShot(0, [&] {
+            form->close();
+            QTimer::singleShot(1, &waiting, &QEventLoop::quit);
+        });
+        waiting.exec();
+        outlived = !form.isNull();
+    });
+    form->setCentralWidget(button);
+    form->Show();
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(outlived);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.isNull(); }, 30'000));
 }
 
 TEST(Placement, AnEdgeOffTheScreenReadsAsZeroAndTheRestIsKept)
