@@ -42,7 +42,7 @@ void Logger::WriteLog(const Error& error, const QString& procedure, int, bool ow
         }
         // Dropping a tenth at a time spares a full log from being rewritten for every entry.
         const int limit = LogMax > 0 ? LogMax : kDefaultMax;
-        if (tally_.entries > limit && QFileInfo(tally_.path).isFile())
+        if (tally_.entries > limit)
             DropOldest(limit - limit / 10);
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "%s\n", failure.what());
@@ -54,6 +54,10 @@ bool Logger::Append(const QString& path, QByteArray line)
     QFile file(QFileInfo(path).absoluteFilePath());
     if (IsReadOnly(path) || !file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
         return false;
+    if (file.isSequential()) { // a device or a pipe: reading it back might never end
+        tally_ = {};
+        return file.write(line) == line.size();
+    }
     if (tally_.path != file.fileName() || tally_.bytes != file.size()) {
         file.seek(0);
         const QByteArray content = file.readAll();

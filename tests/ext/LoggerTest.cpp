@@ -55,7 +55,7 @@ TEST_F(Logging, AnEntryThatTheFileRefusesGoesToTheErrorStream)
 {
     folder.Write("closed.log", "");
     folder.MakeReadOnly("closed.log");
-    for (const char* file : {"closed.log", R"(missing\QV.log)", "home"}) {
+    for (const char* file : {"closed.log", R"(missing\QV.log)", "home", "/dev/full"}) {
         log.LogFile = file;
         testing::internal::CaptureStderr();
         log.WriteLog(Error(5, "not lost"), "Test");
