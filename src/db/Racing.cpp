@@ -96,7 +96,7 @@ QString GetMarkText(const QString& code)
 bool EditUserMark(const QString& mark, const RaceKey& key, const QString& horseNumber)
 {
     if (!NamesARunner(key, horseNumber)) {
-        gLog.WriteLog(Error(0, "引数に誤りがあります"), "EditUserMark", 0, true);
+        gLog.WriteLog(Error(0, "引数に誤りがあります"), "EditUserMark");
         return false;
     }
     bool stored = false;

@@ -4,6 +4,7 @@
 #include "db/mdlKTDBComp.h"
 #include "platform/engine/Errors.h"
 #include "platform/forms/MsgBox.h"
+#include "platform/os/Process.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -30,6 +31,7 @@ T Flagged(T result, bool succeeded, Flag* ok)
     return result;
 }
 
+/// How every open ends: a failed one drops the workspace.
 Database Opened(const Database& database, Flag* ok)
 {
     if (!database)
@@ -51,13 +53,13 @@ Database OpenPatiently(const QString& path, int tries)
     }
 }
 
-[[noreturn]] void EndProgram(const QString& path)
+[[noreturn]] void GiveUp(const QString& path)
 {
     MsgBox("データベース最適化失敗しました。(" + path + ")\r\nシステムを終了します。", MsgIcon::Critical,
            kAppTitle + " - データベース最適化 (" + path + ")");
     const Error error(err::kUnrecognised, "データベース最適化失敗（" + path + "）のため異常終了しました。");
     gLog.WriteLog(error, "DBOpn", 0, true);
-    std::_Exit(EXIT_FAILURE); // no destructor may run under the windows that are still open
+    EndProgram(EXIT_FAILURE);
 }
 
 Database OpenOrCompact(const QString& path)
@@ -70,7 +72,7 @@ Database OpenOrCompact(const QString& path)
     }
     MsgBox("データベースが認識できません。最適化を行います", MsgIcon::None, kAppTitle);
     if (!DBComp(path))
-        EndProgram(path);
+        GiveUp(path);
     return OpenPatiently(path, 1);
 }
 

@@ -5,7 +5,6 @@ class QWidget;
 namespace qv {
 
 /// Brings a visible window to the front, as far as the desktop allows. A hidden one stays hidden.
-/// Pending window events run when it was not in front already.
 void ForceForeground(QWidget& window);
 
 } // namespace qv

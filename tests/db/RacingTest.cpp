@@ -81,7 +81,7 @@ TEST_F(UserMark, ThatIsNotStoredIsLoggedAndReported)
     folder.MakeReadOnly("QV.mdb");
     EXPECT_FALSE(EditUserMark("◎", "06195211", "01"));
 
-    const auto refused = Entry("EditUserMark\t0\town\t引数に誤りがあります");
+    const auto refused = Entry("EditUserMark\t0\tsystem\t引数に誤りがあります");
     EXPECT_THAT(folder.Log(), ElementsAre(refused, refused, refused, refused, refused, Entry("EditUserMark\t3027")));
     EXPECT_THAT(Marks("T競走馬データ"), ElementsAre("NULL", "NULL"));
 }

@@ -49,8 +49,8 @@ bool IsYes(const Value& value)
 void Field::Declare(const QString& declaration)
 {
     type = TypeOf(declaration);
-    if (const qsizetype bracket = declaration.indexOf(u'('); type == FieldType::Text && bracket >= 0)
-        size = declaration.mid(bracket + 1).chopped(1).toInt();
+    if (type == FieldType::Text && declaration.contains(u'('))
+        size = declaration.section(u'(', 1).section(u')', 0, 0).toInt();
 }
 
 Value Field::Stored(const Value& value) const
