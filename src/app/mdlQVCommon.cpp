@@ -22,6 +22,7 @@ QString gViewDB;
 
 QString gWexoUserID;
 QString gWexoPasswd;
+QString gMemberServer;
 QString gQVFavoGetAfter;
 
 bool gPrintSmartPrint = false;
@@ -163,6 +164,7 @@ std::vector<Setting> Configuration()
         {Text(own, "Velmora", "LoginID"), Into(gLoginID)},
         {Password(own, "Velmora", "Passwd"), Into(gLoginPasswd)},
         {Text(own, "WEXO", "ODDS_SERVER", "https://odds.wexo.example/"), Into(gOddsServer)},
+        {Text(own, "WEXO", "MEMBER_SERVER"), Into(gMemberServer)},
     };
 }
 

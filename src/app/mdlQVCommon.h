@@ -16,6 +16,7 @@ extern QString gViewDB; ///< The database that holds the column sets.
 // The member's login at the data service.
 extern QString gWexoUserID;
 extern QString gWexoPasswd;
+extern QString gMemberServer; ///< Scheme and host of the members' site; empty until it is set.
 
 /// "True" when the favourites are fetched after the pre-race download, else "False".
 extern QString gQVFavoGetAfter;

@@ -2,6 +2,7 @@
 
 #include "db/mdlKTAccess.h"
 #include "platform/text/Dates.h"
+#include "platform/text/Numbers.h"
 #include "platform/text/Text.h"
 
 #include <QHash>
@@ -46,6 +47,11 @@ Recordset OpenRaceRows(const Database& database, const QString& fields, const QS
 }
 
 } // namespace
+
+RaceKey GetRaceKey(const Database& database, const RaceName& name)
+{
+    return GetRaceKey(database, ToDate(name.date), name.venue, ToInteger(name.race));
+}
 
 std::optional<RaceName> FindRace(const Database& database, TableFamily family, const RaceKey& key)
 {

@@ -24,6 +24,9 @@ struct RaceName {
     bool operator==(const RaceName&) const = default;
 };
 
+/// Empty when there is no such race.
+RaceKey GetRaceKey(const Database& database, const RaceName& name);
+
 /// None when the family's programme has no such race.
 std::optional<RaceName> FindRace(const Database& database, TableFamily family, const RaceKey& key);
 

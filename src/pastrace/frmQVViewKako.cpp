@@ -2,6 +2,7 @@
 
 #include "card/Commands.h"
 #include "card/CopyCommands.h"
+#include "card/ExcelCommand.h"
 #include "card/NoteCommands.h"
 #include "platform/engine/Errors.h"
 #include "platform/forms/Placement.h"
@@ -27,7 +28,7 @@ void frmQVViewKako::AddMenus()
     // clang-format off
     FillMenuBar(*menuBar(), {
         SubMenu("mnuFile", "ファイル(&F)", {
-            item("mnuExcel", "Excelへ出力(&E)", {}, Qt::CTRL | Qt::Key_E),
+            item("mnuExcel", "Excelへ出力(&E)", mnuExcel_Click, Qt::CTRL | Qt::Key_E),
             item("mnuQuit", "閉じる(&Q)", &Form::Unload),
         }),
         SubMenu("mnuEdit", "編集(&E)", {

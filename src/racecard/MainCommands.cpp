@@ -2,11 +2,15 @@
 
 #include "app/frmQVAbout.h"
 #include "card/CopyCommands.h"
+#include "card/ExcelCommand.h"
 #include "card/NoteCommands.h"
 #include "racecard/BetCommands.h"
 #include "racecard/ColumnSetCommand.h"
+#include "racecard/Download.h"
 #include "racecard/FontCommands.h"
+#include "racecard/Paddock.h"
 #include "racecard/PrintCommands.h"
+#include "racecard/Requests.h"
 #include "racecard/frmQVView.h"
 
 #include <QActionGroup>
@@ -20,11 +24,11 @@ using Items = MenuItems<frmQVView>;
 MenuEntry FileMenu(const Items& item)
 {
     return SubMenu("mnuFile", "ファイル(&F)", {
-        item("mnuDownload", "WEXOデータ取得(&W)"),
-        item("mnuGetOdds", "オッズ取得(&O)"),
-        item("mnuGetOddsAll", "全レースオッズ取得(&O)"),
-        item("mnuGetKakuteiAll", "全レース確定オッズ取得(&K)"),
-        item("mnuBatyu", "馬柱印刷(&B)"),
+        item("mnuDownload", "WEXOデータ取得(&W)", mnuDownload_Click),
+        item("mnuGetOdds", "オッズ取得(&O)", mnuGetOdds_Click),
+        item("mnuGetOddsAll", "全レースオッズ取得(&O)", mnuGetOddsAll_Click),
+        item("mnuGetKakuteiAll", "全レース確定オッズ取得(&K)", mnuGetKakuteiAll_Click),
+        item("mnuBatyu", "馬柱印刷(&B)", mnuBatyu_Click),
         kSeparator,
         item("mnuUser", "ページ設定(&U)", mnuUser_Click),
         item("mnuPreview", "印刷プレビュー(&V)", mnuPreview_Click),
@@ -32,7 +36,7 @@ MenuEntry FileMenu(const Items& item)
         item("mnuPrintJo", "この場をすべて印刷", mnuPrintJo_Click),
         item("mnuPrintToday", "この日を全て印刷", mnuPrintToday_Click),
         kSeparator,
-        item("mnuExcel", "Excelへ出力(&E)", {}, Qt::CTRL | Qt::Key_E),
+        item("mnuExcel", "Excelへ出力(&E)", mnuExcel_Click, Qt::CTRL | Qt::Key_E),
         kSeparator,
         item("mnuQuit", "閉じる(&Q)", &Form::Unload),
     });
@@ -66,9 +70,9 @@ MenuEntry ViewMenu(const Items& item)
         item("mnuViewOdds_6", "３連単オッズ(&F)", odds(6)),
         item("mnuHarai", "払戻情報(&H)", mnuHarai_Click),
         kSeparator,
-        item("mnuAsimoto", "パドック詳細情報(&P)"),
+        item("mnuAsimoto", "パドック詳細情報(&P)", mnuAsimoto_Click),
         kSeparator,
-        item("mnuReplace", "最新の情報に更新(&R)", {}, Qt::Key_F5),
+        item("mnuReplace", "最新の情報に更新(&R)", mnuReplace_Click, Qt::Key_F5),
         item("mnuDefault", "標準の大きさ･位置に戻す(&D)", &CardWindow::ResetPlacement),
     });
 }
@@ -77,7 +81,7 @@ MenuEntry ToolsMenu(const Items& item)
 {
     return SubMenu("mnuTools", "ツール(&T)", {
         item("mnuSirusi", "印より投票(&S)", mnuSirusi_Click),
-        item("mnuVorm", "Vorm表示(&V)"),
+        item("mnuVorm", "Vorm表示(&V)", mnuVorm_Click),
         kSeparator,
         item("mnuOption", "オプション(&O)", mnuOption_Click),
     });

@@ -8,8 +8,6 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Busy.h"
 #include "platform/spread/Printer.h"
-#include "platform/text/Dates.h"
-#include "platform/text/Numbers.h"
 #include "racecard/frmQVView.h"
 
 #include <QScopeGuard>
@@ -81,7 +79,7 @@ void mnuPrintJo_Click(frmQVView& view)
     if (!name.IsComplete())
         return;
     const Database database = DBOpn(gQVDB);
-    const RaceKey key = GetRaceKey(database, ToDate(name.date), name.venue, ToInteger(name.race));
+    const RaceKey key = GetRaceKey(database, name);
     if (key.isEmpty())
         return;
     PrintRaces(view, database,

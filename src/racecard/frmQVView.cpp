@@ -7,10 +7,11 @@
 #include "platform/forms/Placement.h"
 #include "platform/os/Clock.h"
 #include "platform/text/Dates.h"
-#include "platform/text/Numbers.h"
 #include "racecard/BetCommands.h"
 #include "racecard/FontCommands.h"
 #include "racecard/MainCommands.h"
+#include "racecard/ViewKako.h"
+#include "tools/frmQVBrowse.h"
 #include "tools/frmQVHarai.h"
 
 #include <QAction>
@@ -44,6 +45,7 @@ frmQVView::frmQVView()
     AddMenus(*this);
     AddBetColumns(*this);
     LayOut(MakeMainToolBar(*this, MainButtons()), MakeSubToolBar(*this, SubButtons()));
+    interaction.OnDblClick({"５走詳細"}, [this](int, int row) { ViewKako(*this, row); });
     lists_.RaceList().setFocus();
 }
 
@@ -90,7 +92,7 @@ void frmQVView::ViewData()
 
     const bool built = Rebuild([&](const Database& database) {
         RACE_KEY.clear();
-        RACE_KEY = GetRaceKey(database, ToDate(name.date), name.venue, ToInteger(name.race));
+        RACE_KEY = GetRaceKey(database, name);
         FillCard(database);
         if (tabView.SelectedCaption() == kOddsTab)
             ViewJikuOdds(*this, GetColByCaption(sprData.Cells(), "軸"), 1);
@@ -118,6 +120,7 @@ bool frmQVView::Form_Unload()
     }
     gMainUnload = true;
     handOver.timView.stop();
+    Guard("Form_Unload", frmQVBrowse::Close);
     Guard("Form_Unload", frmQVHarai::Close);
     Guard("Form_Unload", [this] { memo.Close(); });
     Guard("Form_Unload", [] { gOdds.CloseAll(); });

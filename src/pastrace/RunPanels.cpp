@@ -1,0 +1,163 @@
+#include "pastrace/RunPanels.h"
+
+#include "platform/forms/Controls.h"
+#include "platform/forms/Look.h"
+#include "platform/forms/Placement.h"
+
+#include <QBoxLayout>
+
+#include <algorithm>
+
+namespace qv {
+namespace {
+
+constexpr Colour kStripColour = Rgb(255, 255, 239);
+constexpr int kLineHeight = 14;
+constexpr int kGap = 4;
+
+const char* const kCaptions[kEarlierRuns] = {"前走", "前二走", "前三走", "前四走", "前五走"};
+
+enum Look : unsigned {
+    kCentred = 1 << 0,
+    kFramed = 1 << 1,
+    kBold = 1 << 2,
+    kLarge = 1 << 3,
+    kGreenText = 1 << 4,
+    kTrend = 1 << 5, ///< Coloured by what it says.
+    kFills = 1 << 6, ///< Takes what its line has to spare.
+    kWraps = 1 << 7, ///< Has its line to itself, and more lines if need be.
+};
+
+struct RunLabel {
+    QString field;
+    int twips = 0; ///< Its least width.
+    unsigned look = 0;
+};
+
+// clang-format off
+const std::vector<RunLabel> kLines[] = {
+    {{"年月日", 975}, {"回", 135, kCentred}, {"場", 375}, {"日", 135, kCentred}, {"R", 375, kCentred},
+     {"レース名", 1335, kFills}, {"着順", 495, kCentred | kBold | kLarge}},
+
+    {{"距離", 375}, {"芝ダート", 195}, {"馬場状態", 375}, {"タイム", 615, kCentred | kBold},
+     {"前３Ｆ", 375, kCentred}, {"後３Ｆ", 375, kCentred},
+     {"コーナー順位1", 255, kCentred | kFramed}, {"コーナー順位2", 255, kCentred | kFramed},
+     {"コーナー順位3", 255, kCentred | kFramed}, {"コーナー順位4", 255, kCentred | kFramed},
+     {"1(2)着馬名", 1095, kFills}, {"1(2)着タイム差", 375}},
+
+    {{"騎手名", 975}, {"斤量", 375, kCentred}, {"馬具", 1455, kFills}, {"馬体", 210}, {"直前パドック指数", 255},
+     {"気配", 615}, {"ＩＤＭ", 495, kCentred | kFramed | kBold | kGreenText}, {"上昇度", 495, kCentred | kBold | kTrend}},
+
+    {{"特記1", 735}, {"特記2", 735}, {"特記3", 735}, {"特記4", 735, kFills}},
+
+    {{"パドックコメント", 0, kWraps}},
+    {{"馬具コメント", 0, kWraps}},
+    {{"脚元コメント", 0, kWraps}},
+    {{"レースコメント", 0, kWraps}},
+};
+// clang-format on
+
+/// "lbl前3F" for 前３Ｆ, "lbl1_2着馬名" for 1(2)着馬名.
+QString LabelName(const QString& field)
+{
+    return "lbl" + field.normalized(QString::NormalizationForm_KC).replace(u'(', u'_').remove(u')');
+}
+
+QFont FontOf(unsigned look)
+{
+    return Font(kProportionalFont, look & kLarge ? 12 : look & kBold ? 9.75 : 9, look & kBold);
+}
+
+int WidthOf(const RunLabel& label, const Runs& runs, const QFontMetrics& metrics)
+{
+    int width = Twips(label.twips);
+    for (const FieldRecord& run : runs)
+        width = std::max(width, metrics.size(0, run.Item(label.field)).width() + (label.look & kFramed ? kGap : 0));
+    return width;
+}
+
+void ColourTrend(QLabel& label)
+{
+    const QString trend = label.text();
+    if (trend == "Ａ" || trend == "AA") {
+        SetForeColor(label, kRed);
+    } else if (trend == "Ｂ" || trend.isEmpty()) {
+        SetForeColor(label, kBlue);
+    } else {
+        SetForeColor(label, kWhite);
+        SetBackColor(label, kBlack);
+    }
+}
+
+void Dress(QLabel& label, unsigned look)
+{
+    label.setMinimumHeight(kLineHeight);
+    label.setWordWrap(look & kWraps);
+    if (look & kCentred)
+        label.setAlignment(Qt::AlignCenter);
+    if (look & kFramed)
+        label.setFrameShape(QFrame::StyledPanel);
+    if (look & kGreenText)
+        SetForeColor(label, kGreen);
+    if (look & kTrend)
+        ColourTrend(label);
+}
+
+/// Adds the line to the foot of every panel.
+void AddLine(const std::vector<RunLabel>& line, const Runs& runs, const std::vector<QVBoxLayout*>& panels)
+{
+    std::vector<QHBoxLayout*> rows;
+    for (QVBoxLayout* panel : panels) {
+        panel->addLayout(rows.emplace_back(new QHBoxLayout));
+        rows.back()->setSpacing(kGap);
+    }
+    for (const RunLabel& entry : line) {
+        const QString name = LabelName(entry.field);
+        const QFont font = FontOf(entry.look);
+        const int width = entry.look & kWraps ? 0 : WidthOf(entry, runs, QFontMetrics(font));
+        for (int i = 0; i < kEarlierRuns; ++i) {
+            QLabel* label = MakeLabel(ArrayName(name, i), runs[i].Item(entry.field));
+            label->setFont(font);
+            Dress(*label, entry.look);
+            label->setMinimumWidth(width);
+            rows[i]->addWidget(label, entry.look & kFills ? 1 : 0);
+        }
+    }
+}
+
+QWidget* MakeStrip(int run)
+{
+    const QString upright = QString(kCaptions[run]).split(QString(), Qt::SkipEmptyParts).join(u'\n');
+    QLabel* strip = MakeBoxedLabel(ArrayName("Label1", run), upright);
+    strip->setFixedWidth(Twips(495));
+    SetBackColor(*strip, kStripColour);
+    return strip;
+}
+
+} // namespace
+
+QWidget* MakeRunPanels(const Runs& runs)
+{
+    auto* board = new QWidget;
+    SetForeColor(*board, kBlack); // like the grid's, these colours are made for white
+    SetBackColor(*board, kWhite);
+    auto* grid = new QGridLayout(board);
+    grid->setContentsMargins({});
+    grid->setSpacing(0);
+
+    std::vector<QVBoxLayout*> panels;
+    for (int i = 0; i < kEarlierRuns; ++i) {
+        auto* frame = Make<QFrame>(ArrayName("騎手名", i));
+        frame->setFrameShape(QFrame::StyledPanel);
+        grid->addWidget(MakeStrip(i), i, 0);
+        grid->addWidget(frame, i, 1);
+        QVBoxLayout* panel = panels.emplace_back(new QVBoxLayout(frame));
+        panel->setContentsMargins(kGap, 1, kGap, 2);
+        panel->setSpacing(0);
+    }
+    for (const auto& line : kLines)
+        AddLine(line, runs, panels);
+    return board;
+}
+
+} // namespace qv

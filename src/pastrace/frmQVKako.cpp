@@ -1,0 +1,49 @@
+#include "pastrace/frmQVKako.h"
+
+#include "app/Guard.h"
+#include "pastrace/RunPanels.h"
+#include "platform/forms/Menus.h"
+#include "platform/forms/Placement.h"
+
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+
+namespace qv {
+namespace {
+
+constexpr QSize kLeastSize = Twips(5535, 9735);
+constexpr QMargins kDesktopFrame(4, 32, 4, 4); // the real one is known only once the window is on the screen
+
+} // namespace
+
+frmQVKako::frmQVKako(const EarlierRuns& horse) : Form("frmQVKako")
+{
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(horse.horseName + " - 過去５走詳細データ");
+
+    QToolBar* tlbMain = MakeToolBar("tlbMain", 24, {{"tlbQuit", "quit", "閉じる"}},
+                                    [this](const QString&) { Guard("tlbMain_ButtonClick", [this] { Unload(); }); });
+    addToolBar(tlbMain);
+    setStatusBar(Make<QStatusBar>("stbStatus"));
+    statusBar()->setSizeGripEnabled(false);
+
+    auto* scroller = new QScrollArea;
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    setCentralWidget(scroller);
+    QWidget* panels = MakeRunPanels(horse.runs);
+    scroller->setWidget(panels);
+
+    // As large as the panels need; what the screen has no room for scrolls.
+    const QSize room = screen()->availableSize().shrunkBy(kDesktopFrame);
+    QSize size = kLeastSize.expandedTo({panels->minimumSizeHint().width(), 0});
+    const int bars = tlbMain->sizeHint().height() + statusBar()->sizeHint().height();
+    size = size.expandedTo({0, panels->heightForWidth(size.width()) + bars});
+    if (size.height() > room.height())
+        size.rwidth() += scroller->verticalScrollBar()->sizeHint().width();
+    setFixedSize(size.boundedTo(room));
+}
+
+} // namespace qv

@@ -1,0 +1,55 @@
+#include "racecard/Download.h"
+
+#include "app/mdlQVCommon.h"
+#include "app/mdlQVView.h"
+#include "app/mdlZeller.h"
+#include "card/CardWindow.h"
+#include "db/Deviation.h"
+#include "ext/FavoFetcher.h"
+#include "platform/forms/Application.h"
+#include "platform/os/Clock.h"
+#include "platform/text/Dates.h"
+#include "sys/mdlKTTopMost.h"
+
+namespace qv {
+namespace {
+
+void Announce(CardWindow& view, const QString& step)
+{
+    view.SetStatus(step + "しばらくお待ちください。");
+    DoEvents();
+}
+
+void FetchPreRaceData(CardWindow& view)
+{
+    const Working working(view, {});
+    Announce(view, "最新直前情報を取得しています。");
+    gDownloadMode = "TYBR";
+    gDownloadDate = DateKey(Today());
+    DownloadWexoData(gDownloadMode, gDownloadDate);
+
+    Announce(view, "直前情報の偏差値を計算しています。");
+    CalcHensa("TY");
+    if (gQVFavoGetAfter == "True")
+        FavoFetcher(gQVDB).Fetch({}, 0);
+
+    Announce(view, "データを再表示しています。");
+}
+
+} // namespace
+
+void mnuDownload_Click(CardWindow& view)
+{
+    const Hourglass untilShown;
+    FetchPreRaceData(view);
+    view.ViewData();
+    ForceForeground(view);
+}
+
+void mnuReplace_Click(CardWindow& view)
+{
+    CalcHensa("TY");
+    view.ViewData();
+}
+
+} // namespace qv

@@ -1,0 +1,15 @@
+#pragma once
+
+// Bringing the card up to date on race day.
+namespace qv {
+
+class CardWindow;
+
+/// Has Zeller fetch today's pre-race data, renews what is derived from them and shows the card again. Meanwhile the
+/// window paints, but takes neither input nor a handed-over race.
+void mnuDownload_Click(CardWindow& view);
+
+/// Shows what other programs have loaded since the card was built.
+void mnuReplace_Click(CardWindow& view);
+
+} // namespace qv

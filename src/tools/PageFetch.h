@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QNetworkAccessManager>
+#include <QTimer>
+#include <QUrl>
+
+#include <chrono>
+#include <functional>
+
+namespace qv {
+
+struct PageRequest {
+    QUrl address;
+    QString user;
+    QString password;
+    std::chrono::milliseconds timeout = std::chrono::seconds(60); ///< For the whole fetch, redirects included.
+};
+
+struct PageResult {
+    QByteArray page;
+    QString failure; ///< Why there is no page, in the user's words; empty when it arrived.
+};
+
+/// Whether a login meant for `site` may go to `target`: the same server, or its step up to HTTPS.
+bool SharesLogin(const QUrl& site, const QUrl& target);
+
+/// One HTTP(S) fetch with Basic authentication, under way for as long as this lives.
+class PageFetch {
+public:
+    /// `done` runs once, from the event loop, unless the fetch is destroyed first. It must not destroy the fetch.
+    PageFetch(PageRequest request, std::function<void(const PageResult&)> done);
+    ~PageFetch();
+    Q_DISABLE_COPY_MOVE(PageFetch)
+
+private:
+    void Get(const QUrl& address);
+    void Receive();
+    void Conclude();
+    void Follow(const QUrl& target);
+    void Fail(const QString& reason);
+    void Finish(const PageResult& result);
+    void DropReply();
+
+    PageRequest request_;
+    std::function<void(const PageResult&)> done_;
+
+    QNetworkAccessManager network_;
+    QTimer deadline_;
+    QNetworkReply* reply_ = nullptr;
+    QByteArray page_;
+    int redirects_ = 0;
+};
+
+} // namespace qv

@@ -1,0 +1,111 @@
+#include "pastrace/frmQVKako.h"
+
+#include "app/mdlQVCommon.h"
+#include "db/mdlKTAccess.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Look.h"
+#include "support/ProgramFolder.h"
+#include "support/Widgets.h"
+
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <gmock/gmock.h>
+
+namespace qv::test {
+namespace {
+
+class FiveRunCard : public testing::Test {
+protected:
+    FiveRunCard()
+    {
+        const Recordset query = TBOpr(DBOpn(gQVDB), "SELECT * FROM 前走データ");
+        for (const Field& field : query.Fields())
+            fields << field.name;
+        fields.removeOne("競走成績キー");
+    }
+
+    frmQVKako& Show() const
+    {
+        auto* card = new frmQVKako(horse);
+        card->Show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(card));
+        return *card;
+    }
+
+    static void ExpectNoTextCut(const QWidget& card)
+    {
+        for (const QLabel* label : card.findChildren<QLabel*>()) {
+            const QRect room = label->contentsRect();
+            const int wrap = label->wordWrap() ? Qt::TextWordWrap : 0;
+            const QSize text = label->fontMetrics().boundingRect(room, wrap, label->text()).size();
+            EXPECT_LE(text.width(), room.width()) << label->objectName();
+            EXPECT_LE(text.height(), room.height()) << label->objectName();
+            EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry())) << label->objectName();
+        }
+    }
+
+    static QSize Overflow(const QWidget& card)
+    {
+        const auto* scroller = card.findChild<QScrollArea*>();
+        return {scroller->horizontalScrollBar()->maximum(), scroller->verticalScrollBar()->maximum()};
+    }
+
+    ProgramFolder folder;
+    QStringList fields;
+    EarlierRuns horse;
+};
+
+TEST_F(FiveRunCard, ShowsEveryFieldOfTheQueryOnceInItsRunsPanel)
+{
+    for (const QString& field : fields)
+        horse.runs[1].SetItem(field, field);
+    const frmQVKako& card = Show();
+
+    QStringList shown;
+    for (const QLabel* label : Find(card, "騎手名_1").findChildren<QLabel*>())
+        shown << label->text();
+    EXPECT_THAT(shown, testing::UnorderedElementsAreArray(fields));
+    EXPECT_EQ(Find<QLabel>(card, "lbl前3F_1").text(), "前３Ｆ");
+    EXPECT_EQ(Find<QLabel>(card, "lbl1_2着馬名_1").text(), "1(2)着馬名");
+    EXPECT_EQ(Find<QLabel>(card, "Label1_1").text(), "前\n二\n走");
+    ExpectNoTextCut(card);
+    EXPECT_EQ(Overflow(card), QSize(0, 0));
+}
+
+TEST_F(FiveRunCard, ColoursTheTrend)
+{
+    const std::pair<const char*, Colour> trends[] = {
+        {"AA", kRed}, {"Ａ", kRed}, {"Ｂ", kBlue}, {"", kBlue}, {"Ｃ", kWhite}};
+    for (int run = 0; run < 5; ++run)
+        horse.runs[run].SetItem("上昇度", trends[run].first);
+    const frmQVKako& card = Show();
+
+    for (int run = 0; run < 5; ++run) {
+        QLabel& label = Find<QLabel>(card, ArrayName("lbl上昇度", run));
+        EXPECT_EQ(ToColour(label.palette().color(QPalette::WindowText)), trends[run].second) << run;
+        EXPECT_EQ(ToColour(label.grab().toImage().pixelColor(0, 0)), run == 4 ? kBlack : kWhite) << run;
+    }
+}
+
+TEST_F(FiveRunCard, GrowsForALongCommentAndScrollsOnceTheScreenIsFull)
+{
+    const QString sentence = "直線で前が詰まり、追い出しが遅れた。";
+    const int plainWidth = Show().width();
+    horse.runs[0].SetItem("レースコメント", sentence.repeated(8));
+    const frmQVKako& tall = Show();
+    ExpectNoTextCut(tall);
+    EXPECT_EQ(tall.width(), plainWidth);
+    EXPECT_EQ(Overflow(tall), QSize(0, 0));
+
+    horse.runs[4].SetItem("脚元コメント", sentence.repeated(100));
+    const frmQVKako& full = Show();
+    ExpectNoTextCut(full);
+    EXPECT_LT(full.height(), full.screen()->availableSize().height());
+    EXPECT_EQ(Overflow(full).width(), 0);
+    EXPECT_GT(Overflow(full).height(), 0);
+}
+
+} // namespace
+} // namespace qv::test
