@@ -1,27 +1,14 @@
 #include "app/Version.h"
+#include "app/mdlQVView.h"
+#include "program/Desktop.h"
 #include "support/Headless.h"
 #include "support/ProgramFolder.h"
 
 #include <QDir>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace qv::test {
 namespace {
-
-constexpr int kPatienceMs = 60'000;
-
-/// A child process that ends with the test, also with a failed one.
-class Child : public QProcess {
-public:
-    Child(const QString& program, const QStringList& arguments) { start(program, arguments); }
-
-    ~Child() override
-    {
-        terminate();
-        waitForFinished(kPatienceMs);
-    }
-};
 
 class Start : public testing::Test {
 protected:
@@ -42,7 +29,7 @@ TEST_F(Start, IsLoggedAndAKilledViewerDoesNotBlockTheNext)
     EXPECT_EQ(folder.Log()[0].section(u'\t', 1),
               "QVView\t\tMain\t0\town\t" + ShortVersionText(kVersion) + " 起動しました");
     first.kill();
-    ASSERT_TRUE(first.waitForFinished(kPatienceMs));
+    first.WaitForExit();
 
     const Child next = Viewer();
     ASSERT_TRUE(WaitForEntries(2));
@@ -64,17 +51,11 @@ TEST_F(Start, ASecondCopySaysSoAndEnds)
     const Child first = Viewer();
     ASSERT_TRUE(WaitForEntries(1));
 
-    // Its message has to be answered, which takes a real display.
-    Child server("Xvfb", {"-displayfd", "1", "-noreset", "-nolisten", "tcp"});
-    ASSERT_TRUE(WaitFor([&] { return server.canReadLine(); }));
-    const QString display = "DISPLAY=:" + server.readLine().trimmed();
-    Child second("env", {display, "QT_QPA_PLATFORM=xcb", BuiltProgram("QVView")});
-    const Child user("env", {display, "xdotool", "search", "--sync", "--onlyvisible", "--classname", "QVView",
-                             "windowfocus", "--sync", "key", "Return"});
+    const Desktop desktop;
+    Child second = desktop.StartViewer();
+    desktop.Press(kAppTitle, {"Return"});
 
-    ASSERT_TRUE(second.waitForFinished(kPatienceMs));
-    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(second.WaitForExit(), 0);
     EXPECT_EQ(folder.Log().size(), 1);
     EXPECT_EQ(first.state(), QProcess::Running);
 }
@@ -82,8 +63,7 @@ TEST_F(Start, ASecondCopySaysSoAndEnds)
 TEST_F(Start, TheDebugSwitchMovesToTheFixedFolderOrEndsTheProgram)
 {
     Child lost = Viewer({"/DEBUG"});
-    ASSERT_TRUE(lost.waitForFinished(kPatienceMs));
-    EXPECT_EQ(lost.exitCode(), 1);
+    EXPECT_EQ(lost.WaitForExit(), 1);
     ASSERT_EQ(folder.Log().size(), 1);
     EXPECT_TRUE(folder.Log()[0].contains("\tMain\t76\tsystem\t"));
 

@@ -1,0 +1,129 @@
+#include "program/Desktop.h"
+
+#include "support/Headless.h"
+#include "support/TempFolder.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace qv::test {
+namespace {
+
+QProcessEnvironment EnvironmentOf(const QString& display, const QString& home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", ':' + display);
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.insert("LC_ALL", "C.UTF-8");
+    for (const char* folder : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+        environment.insert(folder, home);
+    return environment;
+}
+
+} // namespace
+
+Desktop::Desktop()
+    : server_("Xvfb", {"-displayfd", "1", "-screen", "0", "1600x1000x24", "-noreset", "-nolisten", "tcp"}),
+      environment_(EnvironmentOf(server_.WaitForLine(), home_.path())),
+      windowManager_("openbox", {"--sm-disable", "--startup", "echo ready"}, environment_)
+{
+    while (windowManager_.WaitForLine() != "ready") {
+    }
+}
+
+Child Desktop::StartViewer(const QStringList& arguments) const
+{
+    return {BuiltProgram("QVView"), arguments, environment_};
+}
+
+QStringList Desktop::Titles() const
+{
+    QStringList titles;
+    for (const Window& window : Windows())
+        titles << window.title;
+    return titles;
+}
+
+testing::AssertionResult Desktop::ShowsOnly(const QStringList& windows) const
+{
+    QStringList titles;
+    const auto shown = [&] {
+        titles = Titles();
+        return titles.size() == windows.size() && std::ranges::all_of(windows, [&](const QString& window) {
+                   return titles.filter(window).size() == windows.count(window);
+               });
+    };
+    return testing::AssertionResult(WaitFor(shown)) << "on the desktop: " << titles.join(" | ").toStdString();
+}
+
+QString Desktop::WaitForWindow(const QString& window) const
+{
+    QString id;
+    const auto found = [&] {
+        for (const Window& shown : Windows()) {
+            if (id.isEmpty() && shown.title.contains(window))
+                id = shown.id;
+        }
+        return !id.isEmpty();
+    };
+    if (!WaitFor(found))
+        throw std::runtime_error(("no window " + window + " among: " + Titles().join(" | ")).toStdString());
+    return id;
+}
+
+void Desktop::Activate(const QString& window) const
+{
+    Run("xdotool", {"windowactivate", "--sync", WaitForWindow(window)});
+}
+
+void Desktop::Press(const QString& window, const QStringList& keys) const
+{
+    Activate(window);
+    Run("xdotool", QStringList{"key"} + keys);
+}
+
+void Desktop::Click(const QString& window, QPoint point, Button button) const
+{
+    PointAt(window, point);
+    Run("xdotool", {"click", QString::number(int(button))});
+}
+
+void Desktop::DoubleClick(const QString& window, QPoint point) const
+{
+    PointAt(window, point);
+    Run("xdotool", {"click", "--repeat", "2", "--delay", "1", "1"});
+}
+
+void Desktop::Close(const QString& window) const
+{
+    Run("wmctrl", {"-i", "-c", WaitForWindow(window)});
+}
+
+QList<Desktop::Window> Desktop::Windows() const
+{
+    // It fails while there is no window, and when one goes just as it is read; the caller looks again.
+    Child list("sh", {"-c", "wmctrl -l 2>/dev/null"}, environment_);
+    list.WaitForExit();
+
+    QList<Window> windows;
+    while (list.canReadLine()) {
+        const QString line = list.WaitForLine(); // id, desktop, host, title
+        windows.append({line.section(u' ', 0, 0), line.section(u' ', 3, -1, QString::SectionSkipEmpty)});
+    }
+    return windows;
+}
+
+void Desktop::PointAt(const QString& window, QPoint point) const
+{
+    Activate(window);
+    Run("xdotool",
+        {"mousemove", "--window", WaitForWindow(window), QString::number(point.x()), QString::number(point.y())});
+}
+
+void Desktop::Run(const QString& tool, const QStringList& arguments) const
+{
+    if (Child(tool, arguments, environment_).WaitForExit() != 0)
+        throw std::runtime_error((tool + ' ' + arguments.join(u' ') + " failed").toStdString());
+}
+
+} // namespace qv::test

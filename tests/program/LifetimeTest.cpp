@@ -1,0 +1,113 @@
+#include "app/mdlQVView.h"
+#include "program/Desktop.h"
+#include "racecard/frmQVView.h"
+#include "support/ProgramFolder.h"
+
+#include <QFile>
+#include <QTest>
+#include <gmock/gmock.h>
+
+namespace qv::test {
+namespace {
+
+const QString kMain = " - 今週データ";
+const QString kPast = " - 過去データ";
+const QString kFiveRuns = " - 過去５走詳細データ";
+const QString kPaddock = "パドック詳細情報";
+
+/// Where the viewer will draw a cell of its first card: found on a window of our own, off the screen.
+QPoint CellPoint(const QString& header, int row)
+{
+    gMemoEnabled = false;
+    const std::unique_ptr<frmQVView> view(&frmQVView::Open());
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    const Spread& grid = view->sprData;
+    return grid.viewport()->mapTo(view.get(), grid.CellRect({GetColByCaption(grid.Cells(), header), row}).center());
+}
+
+class Lifetime : public testing::Test {
+protected:
+    Lifetime() { folder.Write("QV.INI", "[QVMemo]\r\nEnabled=OFF\r\n"); }
+
+    void HandOver(const RaceKey& key) const
+    {
+        folder.Write("request", "[QVView]\r\nRACE_KEY=" + key.toLatin1() + "\r\n");
+        ASSERT_TRUE(QFile::rename("request", "QVView.ini"));
+    }
+
+    void HandOverPastRace() const { HandOver(folder.Rows("SELECT min(レースキー) FROM D番組データ").front()); }
+
+    void ExpectCleanEnd(Child& viewer) const
+    {
+        EXPECT_EQ(viewer.WaitForExit(), 0);
+        EXPECT_THAT(folder.Log(), testing::SizeIs(1)); // the start
+    }
+
+    const ProgramFolder folder{Data::Sample};
+    const Desktop desktop;
+};
+
+TEST_F(Lifetime, TheMainWindowTakesItsSideWindowsAndTheProgramWithIt)
+{
+    Child viewer = desktop.StartViewer();
+    desktop.Press(kMain, {"alt+v", "p", "p", "Return"}); // the second entry with that access key
+    ASSERT_TRUE(desktop.ShowsOnly({kMain, kPaddock}));
+
+    desktop.Close(kMain);
+    ExpectCleanEnd(viewer);
+}
+
+TEST_F(Lifetime, StartedForAPastRaceItShowsNoMainWindowAndEndsWithThatRace)
+{
+    HandOverPastRace();
+    Child viewer = desktop.StartViewer();
+    ASSERT_TRUE(desktop.ShowsOnly({kPast}));
+
+    desktop.Press(kPast, {"alt+f", "q"});
+    ExpectCleanEnd(viewer);
+}
+
+TEST_F(Lifetime, AHiddenHostGoesOnTakingRacesAndEndsWithThePastWindow)
+{
+    Child viewer = desktop.StartViewer();
+    desktop.WaitForWindow(kMain);
+    HandOverPastRace();
+    ASSERT_TRUE(desktop.ShowsOnly({kMain, kPast}));
+    desktop.Close(kMain);
+    ASSERT_TRUE(desktop.ShowsOnly({kPast}));
+
+    HandOver("06195211");
+    ASSERT_TRUE(desktop.ShowsOnly({"2019/12/08 中山 11R" + kMain, kPast}));
+    desktop.Close(kPast);
+    ASSERT_TRUE(desktop.ShowsOnly({kMain}));
+
+    HandOverPastRace();
+    ASSERT_TRUE(desktop.ShowsOnly({kMain, kPast}));
+    desktop.Close(kMain);
+    ASSERT_TRUE(desktop.ShowsOnly({kPast}));
+    desktop.Close(kPast);
+    ExpectCleanEnd(viewer);
+}
+
+TEST_F(Lifetime, FiveRunCardsOutliveTheMainWindowAndTheLastEndsTheProgram)
+{
+    const QPoint first = CellPoint("５走詳細", 1);
+    const QPoint second = CellPoint("５走詳細", 2);
+    Child viewer = desktop.StartViewer();
+    desktop.DoubleClick(kMain, first);
+    ASSERT_TRUE(desktop.ShowsOnly({kMain, kFiveRuns}));
+    desktop.DoubleClick(kMain, second);
+    ASSERT_TRUE(desktop.ShowsOnly({kMain, kFiveRuns, kFiveRuns}));
+
+    desktop.Close(kMain);
+    ASSERT_TRUE(desktop.ShowsOnly({kFiveRuns, kFiveRuns}));
+    desktop.Close(kFiveRuns);
+    ASSERT_TRUE(desktop.ShowsOnly({kFiveRuns}));
+
+    constexpr QPoint kQuitButton(18, 18);
+    desktop.Click(kFiveRuns, kQuitButton);
+    ExpectCleanEnd(viewer);
+}
+
+} // namespace
+} // namespace qv::test
