@@ -10,8 +10,14 @@ void SetBracketColor(int bracket, Cell& cell)
         Colour cap;
         bool dark;
     } kBrackets[] = {
-        {kWhite, false},           {kBlack, true}, {kRed, true},              {kBlue, true},
-        {Rgb(255, 255, 0), false}, {kGreen, true}, {Rgb(255, 128, 0), false}, {Rgb(255, 128, 255), false},
+        {kWhite, false},
+        {kBlack, true},
+        {kRed, true},
+        {kBlue, true},
+        {Rgb(255, 255, 0), false},
+        {kGreen, true},
+        {Rgb(255, 128, 0), false},
+        {Rgb(255, 128, 255), false},
     };
     if (bracket < 1 || bracket > std::ssize(kBrackets))
         return;
