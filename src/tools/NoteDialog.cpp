@@ -15,6 +15,7 @@ namespace qv {
 namespace {
 
 constexpr int kCommentLength = 40;
+constexpr int kLeastMemoHeight = 80;
 constexpr Colour kHelpYellow = Rgb(255, 255, 128);
 
 QLabel* MakeHelp(const QStringList& lines)
@@ -47,6 +48,8 @@ void NoteDialog::LayOut(QSize size, const QStringList& help, QLayout* controls)
     body->addWidget(txtUser);
     body->addLayout(Heading("■ユーザメモ", "（文字数に制限はありません）"));
     body->addWidget(txtUserMemo, 1);
+    txtUserMemo->setMinimumHeight(kLeastMemoHeight);
+    txtUserMemo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
 
     const auto click = [this](const QString& key) { Guard("tlbMain_ButtonClick", [&] { tlbMain_ButtonClick(key); }); };
     auto* stbStatus = Make<QStatusBar>("stbStatus");

@@ -58,7 +58,8 @@ TEST_F(MemoWindow, ShowsTheLabelAndWritesOnlyAfterAChange)
 
 TEST_F(MemoWindow, AMegabyteComesBackAsItWentIn)
 {
-    const QString text = QString("'\"30%{注}%ED{1}&<b>𠮷\u00a0\u2028 と、その続き。\r\n").repeated(20'000);
+    const QString text =
+        QString("'\"30%{注}%ED{1}&<b>𠮷\u00a0\u2028 と、その続き。\r\n").repeated(10'000) + QString(500'000, u'x');
     Open();
     Type(Box(), text);
     memo->close();

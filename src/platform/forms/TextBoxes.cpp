@@ -50,6 +50,7 @@ MemoBox::MemoBox()
 {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setTabChangesFocus(true);
+    setWordWrapMode(QTextOption::WrapAnywhere); // seeking word ends takes quadratic time in a long text without any
 }
 
 void MemoBox::SetText(const QString& text)
