@@ -12,6 +12,7 @@ namespace qv {
 namespace {
 
 constexpr Colour kStripColour = Rgb(255, 255, 239);
+constexpr Colour kCommentColour = Rgb(72, 80, 96);
 constexpr int kLineHeight = 14;
 constexpr int kGap = 4;
 
@@ -23,9 +24,9 @@ enum Look : unsigned {
     kBold = 1 << 2,
     kLarge = 1 << 3,
     kGreenText = 1 << 4,
-    kTrend = 1 << 5, ///< Coloured by what it says.
-    kFills = 1 << 6, ///< Takes what its line has to spare.
-    kWraps = 1 << 7, ///< Has its line to itself, and more lines if need be.
+    kTrend = 1 << 5,   ///< Coloured by what it says.
+    kFills = 1 << 6,   ///< Takes what its line has to spare.
+    kComment = 1 << 7, ///< Has its line to itself, and wraps when it is longer than its width.
 };
 
 struct RunLabel {
@@ -43,17 +44,17 @@ const std::vector<RunLabel> kLines[] = {
      {"前３Ｆ", 375, kCentred}, {"後３Ｆ", 375, kCentred},
      {"コーナー順位1", 255, kCentred | kFramed}, {"コーナー順位2", 255, kCentred | kFramed},
      {"コーナー順位3", 255, kCentred | kFramed}, {"コーナー順位4", 255, kCentred | kFramed},
-     {"1(2)着馬名", 1095, kFills}, {"1(2)着タイム差", 375}},
+     {"1(2)着馬名", 1095, kFills}, {"1(2)着タイム差", 495, kCentred}},
 
     {{"騎手名", 975}, {"斤量", 375, kCentred}, {"馬具", 1455, kFills}, {"馬体", 210}, {"直前パドック指数", 255},
      {"気配", 615}, {"ＩＤＭ", 495, kCentred | kFramed | kBold | kGreenText}, {"上昇度", 495, kCentred | kBold | kTrend}},
 
     {{"特記1", 735}, {"特記2", 735}, {"特記3", 735}, {"特記4", 735, kFills}},
 
-    {{"パドックコメント", 0, kWraps}},
-    {{"馬具コメント", 0, kWraps}},
-    {{"脚元コメント", 0, kWraps}},
-    {{"レースコメント", 0, kWraps}},
+    {{"パドックコメント", 4800, kComment}},
+    {{"馬具コメント", 4800, kComment}},
+    {{"脚元コメント", 4800, kComment}},
+    {{"レースコメント", 4800, kComment}},
 };
 // clang-format on
 
@@ -65,15 +66,50 @@ QString LabelName(const QString& field)
 
 QFont FontOf(unsigned look)
 {
-    return Font(kProportionalFont, look & kLarge ? 12 : look & kBold ? 9.75 : 9, look & kBold);
+    QFont font = Font(kProportionalFont, look & kLarge ? 12 : look & kBold ? 9.75 : 9, look & kBold);
+    if (look & kBold)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 1); // thickened digits would swallow the point of a time
+    return font;
 }
 
-int WidthOf(const RunLabel& label, const Runs& runs, const QFontMetrics& metrics)
+/// Takes the size that it is given. Shaping text is most of a card's cost, and a QLabel would do it again to size
+/// itself.
+class MeasuredLabel : public QLabel {
+public:
+    explicit MeasuredLabel(QSize size) : size_(size) { setTextFormat(Qt::PlainText); }
+
+    QSize sizeHint() const override { return size_; }
+    QSize minimumSizeHint() const override { return size_; }
+
+private:
+    QSize size_;
+};
+
+/// The room that the field needs in each panel: the width is that of its longest text, except for a comment.
+std::vector<QSize> Measure(const RunLabel& entry, const Runs& runs, const QFont& font)
 {
-    int width = Twips(label.twips);
+    const QFontMetrics metrics(font);
+    const QSize frame = entry.look & kFramed ? QSize(kGap, 2) : QSize(0, 0);
+    const QSize least(Twips(entry.twips), kLineHeight);
+
+    std::vector<QSize> sizes;
     for (const FieldRecord& run : runs)
-        width = std::max(width, metrics.size(0, run.Item(label.field)).width() + (label.look & kFramed ? kGap : 0));
-    return width;
+        sizes.push_back(least.expandedTo(metrics.size(0, run.Item(entry.field)) + frame));
+    if (!(entry.look & kComment)) {
+        const int widest = std::ranges::max(sizes, {}, &QSize::width).width();
+        for (QSize& size : sizes)
+            size.setWidth(widest);
+    }
+    return sizes;
+}
+
+QLabel* MakeFieldLabel(const QString& name, const RunLabel& entry, QSize size)
+{
+    if (!(entry.look & kComment) || size.width() <= Twips(entry.twips))
+        return Make<MeasuredLabel>(name, size);
+    QLabel* label = MakeLabel(name);
+    label->setWordWrap(true);
+    return label;
 }
 
 void ColourTrend(QLabel& label)
@@ -91,14 +127,14 @@ void ColourTrend(QLabel& label)
 
 void Dress(QLabel& label, unsigned look)
 {
-    label.setMinimumHeight(kLineHeight);
-    label.setWordWrap(look & kWraps);
     if (look & kCentred)
         label.setAlignment(Qt::AlignCenter);
     if (look & kFramed)
         label.setFrameShape(QFrame::StyledPanel);
     if (look & kGreenText)
         SetForeColor(label, kGreen);
+    if (look & kComment)
+        SetForeColor(label, kCommentColour);
     if (look & kTrend)
         ColourTrend(label);
 }
@@ -114,12 +150,12 @@ void AddLine(const std::vector<RunLabel>& line, const Runs& runs, const std::vec
     for (const RunLabel& entry : line) {
         const QString name = LabelName(entry.field);
         const QFont font = FontOf(entry.look);
-        const int width = entry.look & kWraps ? 0 : WidthOf(entry, runs, QFontMetrics(font));
+        const std::vector<QSize> sizes = Measure(entry, runs, font);
         for (int i = 0; i < kEarlierRuns; ++i) {
-            QLabel* label = MakeLabel(ArrayName(name, i), runs[i].Item(entry.field));
+            QLabel* label = MakeFieldLabel(ArrayName(name, i), entry, sizes[i]);
+            label->setText(runs[i].Item(entry.field));
             label->setFont(font);
             Dress(*label, entry.look);
-            label->setMinimumWidth(width);
             rows[i]->addWidget(label, entry.look & kFills ? 1 : 0);
         }
     }
@@ -153,7 +189,7 @@ QWidget* MakeRunPanels(const Runs& runs)
         grid->addWidget(frame, i, 1);
         QVBoxLayout* panel = panels.emplace_back(new QVBoxLayout(frame));
         panel->setContentsMargins(kGap, 1, kGap, 2);
-        panel->setSpacing(0);
+        panel->setSpacing(1);
     }
     for (const auto& line : kLines)
         AddLine(line, runs, panels);

@@ -38,9 +38,11 @@ frmQVKako::frmQVKako(const EarlierRuns& horse) : Form("frmQVKako")
 
     // As large as the panels need; what the screen has no room for scrolls.
     const QSize room = screen()->availableSize().shrunkBy(kDesktopFrame);
-    QSize size = kLeastSize.expandedTo({panels->minimumSizeHint().width(), 0});
+    QSize size = panels->minimumSizeHint().expandedTo({kLeastSize.width(), 0});
+    if (panels->hasHeightForWidth())
+        size.setHeight(panels->heightForWidth(size.width()));
     const int bars = tlbMain->sizeHint().height() + statusBar()->sizeHint().height();
-    size = size.expandedTo({0, panels->heightForWidth(size.width()) + bars});
+    size = kLeastSize.expandedTo(size + QSize(0, bars));
     if (size.height() > room.height())
         size.rwidth() += scroller->verticalScrollBar()->sizeHint().width();
     setFixedSize(size.boundedTo(room));

@@ -50,6 +50,7 @@ frmQVBrowse::frmQVBrowse(std::function<Race()> raceOnShow)
     setWindowIcon(Icon("paddock"));
 
     Text1_->setFont(Font(kFixedFont, 9));
+    Text1_->setWordWrapMode(QTextOption::WrapAnywhere); // seeking word ends would hang on a huge line without any
     Text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setCentralWidget(Text1_);
 
