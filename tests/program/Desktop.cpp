@@ -25,7 +25,8 @@ QProcessEnvironment EnvironmentOf(const QString& display, const QString& home)
 Desktop::Desktop()
     : server_("Xvfb", {"-displayfd", "1", "-screen", "0", "1600x1000x24", "-noreset", "-nolisten", "tcp"}),
       environment_(EnvironmentOf(server_.WaitForLine(), home_.path())),
-      windowManager_("openbox", {"--sm-disable", "--startup", "echo ready"}, environment_)
+      windowManager_("openbox", {"--sm-disable", "--config-file", QV_OPENBOX_CONFIG, "--startup", "echo ready"},
+                     environment_)
 {
     while (windowManager_.WaitForLine() != "ready") {
     }
@@ -91,7 +92,8 @@ void Desktop::Click(const QString& window, QPoint point, Button button) const
 void Desktop::DoubleClick(const QString& window, QPoint point) const
 {
     PointAt(window, point);
-    Run("xdotool", {"click", "--repeat", "2", "--delay", "1", "1"});
+    // Two presses within one millisecond are no double-click to Qt.
+    Run("xdotool", {"click", "--repeat", "2", "--delay", "20", "1"});
 }
 
 void Desktop::Close(const QString& window) const
