@@ -92,18 +92,14 @@ bool CardWindow::Rebuild(const std::function<void(const Database&)>& build)
         disabled.emplace_back(*window);
     MakeCurrent();
     gReloadBetFile = true;
-    SetStatus("検索中です。しばらくお待ちください。");
+    const Working working(*this, "検索中です。しばらくお待ちください。");
     ShowProgress(true);
 
-    const bool built = Guard("ViewData", [&] {
+    return Guard("ViewData", [&] {
         const Spread::Edit onePicture(sprData);
         ClearCard();
         build(DBOpn(gQVDB));
     });
-
-    ShowProgress(false);
-    SetStatus({});
-    return built;
 }
 
 void CardWindow::ClearCard()
@@ -127,7 +123,8 @@ void CardWindow::FillCard(const Database& database)
     ViewCheckRace();
 
     SetStatus("一覧表オープン");
-    ViewSpreadData(RACE_KEY, sprData, datView, false); // no need to hide it: the screen keeps the last card meanwhile
+    ViewSpreadData(RACE_KEY, sprData, datView, true);
+    sprData.SetCellsVisible(true);
     interaction.SortByFinish();
 
     Command("mnuHarai").setEnabled(HasPayouts(database, family, RACE_KEY));
@@ -139,6 +136,14 @@ void CardWindow::ViewCheckRace()
 {
     const bool hasRunners = sprData.Cells().MaxRows() > 0;
     Picture2.ShowLabel(hasRunners ? ReadRaceLabel(DBOpn(gQVDB), family, RACE_KEY) : RaceLabel());
+}
+
+QString CardWindow::RunnerField(int row, const QString& field) const
+{
+    FieldRecord runner;
+    SSData.GetData(row, runner);
+    const Sheet& card = sprData.Cells();
+    return runner.Item(card.GetText(GetFixedCol(card, field), 0));
 }
 
 QAction& CardWindow::Command(const QString& name) const
@@ -162,13 +167,6 @@ void CardWindow::ResignCurrent()
     gCurForm = nullptr;
     if (!loadedWindows.empty())
         loadedWindows.back()->MakeCurrent();
-}
-
-void CardWindow::ResetPlacement()
-{
-    showNormal();
-    move(0, 0);
-    resize(kDefaultSize);
 }
 
 bool CardWindow::AllIdle()

@@ -41,14 +41,14 @@ public:
     /// Fills the box of the race's watch label.
     void ViewCheckRace();
 
+    /// What a row of the card says under one of the fields that every card starts with.
+    QString RunnerField(int row, const QString& field) const;
+
     /// The menu entry of that name. A toolbar button follows the enabled state of the entry it stands for.
     QAction& Command(const QString& name) const;
 
     /// Makes this gCurForm, without waiting for the desktop to activate it.
     void MakeCurrent();
-
-    /// The default size, in the top left corner of the screen.
-    void ResetPlacement();
 
     /// True when no race-card window is at work and no dialog or pop-up menu is open: the race on show may change.
     static bool AllIdle();

@@ -5,6 +5,19 @@
 namespace qv {
 namespace {
 
+/// Each begins with the mark that it stores.
+const QStringList kMarkCaptions = {"◎", "○", "▲", "注", "△", "▽", "☆", "×（消し）"};
+
+void mnuUserMark_Click(CardWindow& window, int index)
+{
+    window.interaction.SetUserMark(kMarkCaptions[index - 1].left(1));
+}
+
+void mnuUserNoMark_Click(CardWindow& window)
+{
+    window.interaction.SetUserMark({});
+}
+
 QToolBar* MakeCommandBar(CardWindow& window, const QString& name, int iconSize,
                          const std::vector<CommandButton>& buttons)
 {
@@ -15,11 +28,14 @@ QToolBar* MakeCommandBar(CardWindow& window, const QString& name, int iconSize,
         tools.push_back({button.key, button.icon, button.toolTip, button.caption});
         for (const DropDownItem& item : button.dropDown) {
             QAction* command = &window.Command(item.command);
-            tools.back().dropDown.push_back({item.key, item.caption, [command] { command->trigger(); }});
+            const auto click = Guarded(name + "_ButtonMenuClick", [command] { command->trigger(); });
+            tools.back().dropDown.push_back({item.key, item.caption, click});
         }
     }
 
-    QToolBar* bar = MakeToolBar(name, iconSize, tools, [commands](const QString& key) { commands[key]->trigger(); });
+    QToolBar* bar = MakeToolBar(name, iconSize, tools, [name, commands](const QString& key) {
+        Guard(name + "_ButtonClick", [&] { commands[key]->trigger(); });
+    });
     for (QAction* tool : bar->actions())
         QObject::connect(commands[tool->objectName()], &QAction::enabledChanged, tool, &QAction::setEnabled);
     return bar;
@@ -40,15 +56,25 @@ QToolBar* MakeSubToolBar(CardWindow& window, const std::vector<CommandButton>& b
 MenuEntry UserMarkMenu(CardWindow& window)
 {
     const MenuItems<CardWindow> item{window};
-    const auto set = [](const QString& mark) {
-        return [mark](CardWindow& card) { card.interaction.SetUserMark(mark); };
-    };
-
     std::vector<MenuEntry> entries;
-    for (const QString caption : {"◎", "○", "▲", "注", "△", "▽", "☆", "×（消し）"})
-        entries.push_back(item(ArrayName("mnuUserMark", int(entries.size()) + 1), caption, set(caption.left(1))));
-    entries.push_back(item("mnuUserNoMark", "(なし)", set({})));
+    for (int index = 1; index <= kMarkCaptions.size(); ++index) {
+        entries.push_back(item(ArrayName("mnuUserMark", index), kMarkCaptions[index - 1],
+                               [index](CardWindow& card) { mnuUserMark_Click(card, index); }));
+    }
+    entries.push_back(item("mnuUserNoMark", "(なし)", mnuUserNoMark_Click));
     return SubMenu("mnuユーザ印", "ユーザ印", entries);
+}
+
+void mnuQuit_Click(CardWindow& window)
+{
+    window.Unload();
+}
+
+void mnuDefault_Click(CardWindow& window)
+{
+    window.showNormal();
+    window.move(0, 0);
+    window.resize(window.minimumSize());
 }
 
 void mnuHarai_Click(CardWindow& window)

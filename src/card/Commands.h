@@ -52,6 +52,11 @@ QToolBar* MakeSubToolBar(CardWindow& window, const std::vector<CommandButton>& b
 /// The pop-up menu of the mark columns.
 MenuEntry UserMarkMenu(CardWindow& window);
 
+void mnuQuit_Click(CardWindow& window);
+
+/// The default size, which is the smallest, in the top left corner of the screen.
+void mnuDefault_Click(CardWindow& window);
+
 /// Shows the payouts of the window's race.
 void mnuHarai_Click(CardWindow& window);
 

@@ -3,6 +3,8 @@
 #include "card/CardWindow.h"
 #include "platform/spread/Clipboard.h"
 
+#include <QAction>
+
 namespace qv {
 
 void mnuClipCopy_Click(CardWindow& window)
@@ -15,6 +17,11 @@ void mnuCopy_Click(CardWindow& window)
 {
     const CellPlace cell = window.sprData.Current();
     CopyToClipboard(window.sprData.Cells(), {cell, cell});
+}
+
+void mnuCopy1_Click(CardWindow& window)
+{
+    window.Command("mnuCopy").trigger();
 }
 
 } // namespace qv

@@ -11,4 +11,7 @@ void mnuClipCopy_Click(CardWindow& window);
 /// The cell last right-clicked.
 void mnuCopy_Click(CardWindow& window);
 
+/// The same, from the other pop-up menu.
+void mnuCopy1_Click(CardWindow& window);
+
 } // namespace qv

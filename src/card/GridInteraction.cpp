@@ -74,7 +74,8 @@ GridInteraction::GridInteraction(CardWindow& window) : window_(window)
 
 void GridInteraction::AddHistoryColumns()
 {
-    OnDblClick({"馬名"}, [this](int col, int row) { ViewHistory(RowText(row, "血統登録番号"), Text(col, row)); });
+    OnDblClick({"馬名"},
+               [this](int col, int row) { ViewHistory(window_.RunnerField(row, "血統登録番号"), Text(col, row)); });
     OnDblClick({"騎手名"}, [this](int col, int row) { ViewHistoryJockey(Text(col, row)); });
     OnDblClick({"調教師名"}, [this](int col, int row) { ViewHistoryTrainer(Text(col, row)); });
     OnDblClick(kNameColumns, [this](int col, int row) { ViewHistoryOfName(Text(col, 0), Text(col, row)); });
@@ -173,14 +174,7 @@ void GridInteraction::ClearSelection()
 
 void GridInteraction::TakeRunner(int row)
 {
-    window_.UMA_NO = FormatNumber(RowText(row, "馬番"), u"00");
-}
-
-QString GridInteraction::RowText(int row, const QString& header) const
-{
-    FieldRecord runner;
-    window_.SSData.GetData(row, runner);
-    return runner.Item(header);
+    window_.UMA_NO = FormatNumber(window_.RunnerField(row, "馬番"), u"00");
 }
 
 QString GridInteraction::Text(int col, int row) const

@@ -45,7 +45,6 @@ private:
     void Sort(int col, SortOrder order);
     void ClearSelection();
     void TakeRunner(int row);
-    QString RowText(int row, const QString& header) const;
     QString Text(int col, int row) const;
 
     CardWindow& window_;

@@ -21,7 +21,7 @@ void RequestPerson(const QString& role, const QString& name)
     Guard("ViewHistory", [&] {
         const QString query = QString("SELECT %1コード FROM T%1マスタ WHERE %1名 = ?").arg(role);
         const Recordset people = TBOpn(DBOpn(gQVDB), {query, {name}});
-        if (!people.Eof())
+        if (people && !people.Eof())
             Request({{"Key", role + "コード"}, {"Value", people[0].Text()}, {"Name", name}});
     });
 }

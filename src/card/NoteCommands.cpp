@@ -39,9 +39,8 @@ void lblCheckRace_DblClick(CardWindow& window)
 
 void mnuCheckUma_Click(CardWindow& window)
 {
-    FieldRecord runner;
-    window.SSData.GetData(window.sprData.Current().row, runner);
-    if (EditLabel<frmQVCheckUma>(window, NoteRow::OfHorse(runner.Item("血統登録番号"))))
+    const QString horse = window.RunnerField(window.sprData.Current().row, "血統登録番号");
+    if (EditLabel<frmQVCheckUma>(window, NoteRow::OfHorse(horse)))
         window.ViewData();
 }
 

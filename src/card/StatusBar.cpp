@@ -36,7 +36,6 @@ void StatusBar::ShowProgress(bool visible)
         return;
     }
     pacer_.reset();
-    hourglass_.reset();
     prgbWait_->hide();
 }
 
@@ -51,8 +50,6 @@ void StatusBar::StepProgress()
     ++step_;
     if (!pacer_ || !pacer_->Due())
         return;
-    if (!hourglass_)
-        hourglass_.emplace();
     prgbWait_->setValue(step_);
     prgbWait_->show();
     DoEvents();

@@ -10,7 +10,7 @@
 
 namespace qv {
 
-/// A status text, a progress bar, the date and the time. The bar and the hourglass appear only once the work has lasted
+/// A status text, a progress bar, the date and the time. The bar appears only once the work has lasted
 /// long enough to be noticed, so that quick work leaves no flicker.
 class StatusBar : public QStatusBar {
 public:
@@ -33,7 +33,6 @@ private:
 
     int step_ = 0;
     std::optional<Pacer> pacer_; ///< While progress is to be shown.
-    std::optional<Hourglass> hourglass_;
 };
 
 } // namespace qv

@@ -7,6 +7,8 @@
 #include "platform/engine/Errors.h"
 #include "platform/forms/Placement.h"
 
+#include <utility>
+
 namespace qv {
 
 frmQVViewKako::frmQVViewKako()
@@ -29,7 +31,7 @@ void frmQVViewKako::AddMenus()
     FillMenuBar(*menuBar(), {
         SubMenu("mnuFile", "ファイル(&F)", {
             item("mnuExcel", "Excelへ出力(&E)", mnuExcel_Click, Qt::CTRL | Qt::Key_E),
-            item("mnuQuit", "閉じる(&Q)", &Form::Unload),
+            item("mnuQuit", "閉じる(&Q)", mnuQuit_Click),
         }),
         SubMenu("mnuEdit", "編集(&E)", {
             item("mnuClipCopy", "一覧表をクリップボードにコピー(&C)", mnuClipCopy_Click, Qt::CTRL | Qt::Key_C),
@@ -37,13 +39,13 @@ void frmQVViewKako::AddMenus()
         SubMenu("mnuView", "表示(&V)", {
             item("mnuHarai", "払戻情報(&H)", mnuHarai_Click),
             kSeparator,
-            item("mnuDefault", "標準の大きさ･位置に戻す(&D)", &CardWindow::ResetPlacement),
+            item("mnuDefault", "標準の大きさ･位置に戻す(&D)", mnuDefault_Click),
         }),
     });
     MakeMenu(*this, SubMenu("mnu馬名", "馬名", {
         item("mnuCheckUma", "「注目馬」データ入力(&C)", mnuCheckUma_Click),
         kSeparator,
-        item("mnuCopy1", "コピー(&C)", mnuCopy_Click),
+        item("mnuCopy1", "コピー(&C)", mnuCopy1_Click),
     }));
     MakeMenu(*this, SubMenu("mnuその他", "その他", {
         item("mnuCopy", "コピー(&C)", mnuCopy_Click),
@@ -56,9 +58,17 @@ void frmQVViewKako::ShowRace(const RaceKey& key)
 {
     gViewState[1] = true;
     RACE_KEY = key;
-    ViewData();
+    flgFirstView = false;
+    Form_Activate(); // the desktop may never do it, and the old card would stand under the new key
     if (IsLoaded())
         Show();
+}
+
+void frmQVViewKako::Form_Activate()
+{
+    CardWindow::Form_Activate();
+    if (!std::exchange(flgFirstView, true))
+        ViewData();
 }
 
 RaceName frmQVViewKako::Selection() const

@@ -10,6 +10,8 @@ public:
     /// Loaded, but not shown before it has a race.
     frmQVViewKako();
 
+    bool flgFirstView = false; ///< True once the race in RACE_KEY has been loaded.
+
     /// Shows that race on the selected tab. The window unloads itself when the card cannot be built.
     void ShowRace(const RaceKey& key);
 
@@ -19,6 +21,7 @@ public:
 private:
     void AddMenus();
     void ShowName(const RaceName& name);
+    void Form_Activate() override;
     bool Form_Unload() override;
 
     QLabel* lblDate_;

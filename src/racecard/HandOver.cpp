@@ -7,6 +7,7 @@
 #include "platform/os/Files.h"
 #include "platform/os/IniFile.h"
 #include "racecard/frmQVView.h"
+#include "sys/mdlKTTopMost.h"
 
 #include <QFile>
 
@@ -67,7 +68,10 @@ RaceKey HandOver::GetViewRace()
 void HandOver::timView_Timer()
 {
     // Under a dialog or a menu, a change of race would send the user's bets or mark to the wrong one.
-    if (!CardWindow::AllIdle() || GetViewRace().isEmpty())
+    if (!CardWindow::AllIdle() || !QFile::exists(RequestFile()))
+        return;
+    ForceForeground(view_);
+    if (GetViewRace().isEmpty())
         return;
     gViewState[0] = true;
     view_.ViewData();

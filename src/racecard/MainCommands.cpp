@@ -20,6 +20,16 @@ namespace {
 
 using Items = MenuItems<frmQVView>;
 
+void mnuMemo_Click(frmQVView& view)
+{
+    view.memo.Show(view.RACE_KEY);
+}
+
+void mnuVersion_Click(frmQVView& view)
+{
+    frmQVAbout(&view).exec();
+}
+
 // clang-format off
 MenuEntry FileMenu(const Items& item)
 {
@@ -38,7 +48,7 @@ MenuEntry FileMenu(const Items& item)
         kSeparator,
         item("mnuExcel", "Excelへ出力(&E)", mnuExcel_Click, Qt::CTRL | Qt::Key_E),
         kSeparator,
-        item("mnuQuit", "閉じる(&Q)", &Form::Unload),
+        item("mnuQuit", "閉じる(&Q)", mnuQuit_Click),
     });
 }
 
@@ -46,7 +56,7 @@ MenuEntry EditMenu(const Items& item)
 {
     return SubMenu("mnuEdit", "編集(&E)", {
         item("mnuClipCopy", "一覧表をクリップボードにコピー", mnuClipCopy_Click, Qt::CTRL | Qt::Key_C),
-        item("mnuMemo", "メモの入力", [](frmQVView& view) { view.memo.Show(view.RACE_KEY); }),
+        item("mnuMemo", "メモの入力", mnuMemo_Click),
     });
 }
 
@@ -73,7 +83,7 @@ MenuEntry ViewMenu(const Items& item)
         item("mnuAsimoto", "パドック詳細情報(&P)", mnuAsimoto_Click),
         kSeparator,
         item("mnuReplace", "最新の情報に更新(&R)", mnuReplace_Click, Qt::Key_F5),
-        item("mnuDefault", "標準の大きさ･位置に戻す(&D)", &CardWindow::ResetPlacement),
+        item("mnuDefault", "標準の大きさ･位置に戻す(&D)", mnuDefault_Click),
     });
 }
 
@@ -92,7 +102,7 @@ MenuEntry HelpMenu(const Items& item)
     return SubMenu("mnuHelp", "ヘルプ(&H)", {
         item("mnuTopic", "トピックの検索(&S)"),
         kSeparator,
-        item("mnuVersion", "バージョン情報(&V)", [](frmQVView& view) { frmQVAbout(&view).exec(); }),
+        item("mnuVersion", "バージョン情報(&V)", mnuVersion_Click),
     });
 }
 
@@ -109,7 +119,7 @@ MenuEntry HorseMenu(const Items& item)
 MenuEntry CellMenu(const Items& item)
 {
     return SubMenu("mnuその他", "その他", {
-        item("mnuCopy1", "コピー(&C)", mnuCopy_Click),
+        item("mnuCopy1", "コピー(&C)", mnuCopy1_Click),
     });
 }
 // clang-format on

@@ -3,6 +3,7 @@
 #include "app/Guard.h"
 #include "app/mdlQVCommon.h"
 #include "db/mdlKTAccess.h"
+#include "platform/forms/Busy.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/UpDown.h"
 #include "platform/text/Dates.h"
@@ -29,6 +30,9 @@ QComboBox* MakeList(const QString& name, int twips, const Handler& changed)
 QWidget* WithUpDown(QComboBox* list)
 {
     QWidget* upDown = MakeUpDown("UpDown1", [list](int step) {
+        // A held arrow repeats during a slow build too, where the list would run ahead of the card.
+        if (!IsEnabled(*list->window()))
+            return;
         if (const int index = list->currentIndex() + step; index >= 0 && index < list->count())
             list->setCurrentIndex(index);
     });

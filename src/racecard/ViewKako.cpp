@@ -34,9 +34,7 @@ void ViewKako(CardWindow& view, int row)
     Guard("ViewKako", [&] {
         const Database database = DBOpn(gQVDB);
         view.RACE_KEY = GetRaceKey(database, view.Selection());
-        FieldRecord runner;
-        view.SSData.GetData(row, runner);
-        const QString horseNumber = FormatNumber(runner.Item("馬番"), u"00");
+        const QString horseNumber = FormatNumber(view.RunnerField(row, "馬番"), u"00");
 
         if (const auto horse = ReadEarlierRuns(database, view.RACE_KEY, horseNumber))
             (new frmQVKako(*horse))->Show();

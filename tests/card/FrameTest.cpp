@@ -3,7 +3,6 @@
 #include "support/TempFolder.h"
 #include "support/Widgets.h"
 
-#include <QGuiApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -53,15 +52,15 @@ TEST(StatusBar, ProgressAppearsOnlyInTheCourseOfLongWork)
     const QWidget& progress = Find(bar, "prgbWait");
     bar.ShowProgress(true);
     bar.StartProgress(100);
-    EXPECT_TRUE(progress.isHidden() && !QGuiApplication::overrideCursor());
+    EXPECT_TRUE(progress.isHidden());
 
     EXPECT_TRUE(WaitFor([&] {
         bar.StepProgress();
-        return !progress.isHidden() && QGuiApplication::overrideCursor();
+        return !progress.isHidden();
     }));
 
     bar.ShowProgress(false);
-    EXPECT_TRUE(progress.isHidden() && !QGuiApplication::overrideCursor());
+    EXPECT_TRUE(progress.isHidden());
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "platform/os/SettingsStore.h"
 
+#include <QCoreApplication>
+
 namespace qv::test {
 namespace {
 
@@ -126,6 +128,35 @@ TEST_F(GridTest, AMarkGoesToTheClickedRunnerAndShowsOnlyOnceStored)
     SetMark(1, "mnuUserMark_1");
     EXPECT_THAT(ColumnTexts(*view, "ユーザ印"), ElementsAre("▲", "", "×"));
     EXPECT_TRUE(Logged("EditUserMark"));
+}
+
+TEST_F(GridTest, TheRunnerIsKnownAlsoWhenASetRepeatsItsKeysFromAnotherTable)
+{
+    folder.AddProgram("VADiravav.exe");
+    AddColumnSet("重複", {{"T直前情報データ", "馬番"}, {"T成績データ", "血統登録番号"}});
+    Open(kRace1Name, "重複");
+    ASSERT_THAT(Headers(*view), testing::IsSupersetOf({"T競走馬データ.馬番", "T競走馬データ.血統登録番号"}));
+
+    SetMark(2, "mnuUserMark_1");
+    EXPECT_THAT(folder.Rows("SELECT ユーザ印 FROM T競走馬データ ORDER BY 馬番"), ElementsAre("NULL", "◎", "NULL"));
+    DoubleClickCell(*view, "馬名", 3);
+    EXPECT_EQ(History(), "血統登録番号|0619520103|ウマ0619520103|1");
+    DoubleClickCell(*view, "５走詳細", 1);
+    EXPECT_NE(ShownWindow("frmQVKako"), nullptr);
+    EXPECT_THAT(folder.ArgumentsOf("VADiravav.exe"), testing::IsEmpty());
+}
+
+TEST_F(GridTest, TheWindowMayCloseUnderItsMarkMenu)
+{
+    Open();
+    WithModal(
+        "mnuユーザ印", [&] { ClickCell(*view, "ユーザ印", 1); },
+        [&](QWidget&) {
+            view->Unload();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(view) << "the click's handler still needs it";
+        });
+    EXPECT_TRUE(WaitFor([&] { return !view; }));
 }
 
 TEST_F(GridTest, ADoubleClickOnANameAsksTheHistoryViewer)

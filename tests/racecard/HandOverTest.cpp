@@ -3,6 +3,8 @@
 #include "pastrace/frmQVViewKako.h"
 #include "platform/forms/Application.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QTimer>
 
 namespace qv::test {
@@ -73,6 +75,7 @@ TEST_F(HandOverTest, ARequestWaitsForWorkMenusAndDialogs)
 {
     Open();
     HandOver(kPastRace);
+    view->handOver.timView.stop(); // a tick between two of the cases would rightly take the request
     const auto expectWaiting = [&](QWidget&) {
         WriteHandOver(kRace2.toLatin1());
         view->handOver.timView_Timer();
@@ -87,7 +90,35 @@ TEST_F(HandOverTest, ARequestWaitsForWorkMenusAndDialogs)
         const Disabled working(*window);
         expectWaiting(*window);
     }
-    EXPECT_TRUE(WaitFor([&] { return view->RACE_KEY == kRace2; }));
+    view->handOver.timView_Timer();
+    EXPECT_EQ(view->RACE_KEY, kRace2);
+}
+
+TEST_F(HandOverTest, EventsInTheMiddleOfABuildChangeNeitherWindow)
+{
+    folder.Insert("T払戻情報データ", {{"レースキー", kRace1}});
+    Open();
+    HandOver(kPastRace);
+    view->handOver.timView.stop();
+
+    // A build switches the payout command off at its start and on again near its end.
+    int interruptions = 0;
+    const QObject listener;
+    QObject::connect(&view->Command("mnuHarai"), &QAction::enabledChanged, &listener, [&] {
+        ++interruptions;
+        EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
+        WriteHandOver(kRace2.toLatin1());
+        view->handOver.timView_Timer();
+        Find<QAbstractButton>(*view, "UpDown1_Up").click(); // as a held button repeats
+        view->ViewData();
+        ChooseTab(*Past(), "血統");
+    });
+    view->ViewData();
+
+    EXPECT_EQ(interruptions, 2);
+    EXPECT_TRUE(HandOverWaits());
+    EXPECT_EQ(view->Selection().Title(), kRace1Name.Title());
+    EXPECT_EQ(Past()->tabView.SelectedCaption(), "出馬表");
 }
 
 TEST_F(HandOverTest, APastRaceOpensBesideTheMainWindow)

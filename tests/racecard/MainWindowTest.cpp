@@ -135,6 +135,50 @@ TEST_F(MainWindowTest, AFailedRebuildLeavesNoRunnersAndAUsableWindow)
     EXPECT_THAT(ColumnTexts(*view, "血統登録番号"), ElementsAre(kRace2 + "01", kRace2 + "02"));
 }
 
+/// Notes the number of runners in each picture that the grid paints.
+class PaintLog : public QObject {
+public:
+    explicit PaintLog(Spread& grid) : grid_(grid) { grid.viewport()->installEventFilter(this); }
+
+    /// Those painted since the last call, once there are any.
+    QList<int> Take()
+    {
+        EXPECT_TRUE(WaitFor([this] { return !runners_.isEmpty(); }));
+        DoEvents();
+        return std::exchange(runners_, {});
+    }
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            runners_ << (grid_.CellsVisible() ? grid_.model()->rowCount() : 0);
+        return false;
+    }
+
+    const Spread& grid_;
+    QList<int> runners_;
+};
+
+TEST_F(MainWindowTest, ANewCardIsPaintedOnceAndNeverBlank)
+{
+    AddRace(kRace1);
+    AddRace(kRace2, 2);
+    folder.Insert("T払戻情報データ", {{"レースキー", kRace1}});
+    PaintLog paints(Open().sprData);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view));
+    paints.Take();
+
+    // The payout command goes off just after the old card was dropped: let events run there, as in a slow build.
+    QObject::connect(&view->Command("mnuHarai"), &QAction::enabledChanged, &paints, [&] {
+        view->sprData.viewport()->update();
+        DoEvents();
+    });
+    ChooseRace(*view, kRace2Name);
+    DoEvents();
+    EXPECT_THAT(paints.Take(), ElementsAre(3, 2));
+}
+
 TEST_F(MainWindowTest, NothingIsRebuiltWhileTheWindowIsDisabled)
 {
     AddRace(kRace1);
