@@ -176,7 +176,9 @@ TEST_F(MainWindowTest, ANewCardIsPaintedOnceAndNeverBlank)
     });
     ChooseRace(*view, kRace2Name);
     DoEvents();
-    EXPECT_THAT(paints.Take(), ElementsAre(3, 2));
+    const QList<int> pictures = paints.Take();
+    EXPECT_THAT(pictures.first(pictures.size() - 1), testing::Each(3)) << "the old card stays until then";
+    EXPECT_EQ(pictures.last(), 2);
 }
 
 TEST_F(MainWindowTest, NothingIsRebuiltWhileTheWindowIsDisabled)

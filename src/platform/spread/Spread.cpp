@@ -150,6 +150,7 @@ void Spread::Publish()
     horizontalHeader()->setFixedHeight(painter_.HeaderHeight());
     if (verticalHeader()->defaultSectionSize() != painter_.RowHeight())
         verticalHeader()->setDefaultSectionSize(painter_.RowHeight());
+    executeDelayedItemsLayout(); // left to its timer, it would paint the same cells a second time
     updateGeometries();
     Repaint();
 }
