@@ -3,6 +3,8 @@
 #include "platform/forms/Busy.h"
 #include "platform/forms/Look.h"
 
+#include <QDialog>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
@@ -73,8 +75,30 @@ const QWidget* WindowOf(const QObject* object)
     return nullptr;
 }
 
+/// Must see every event. Under X11 a repeat is a release and a press of the same moment, which Qt often fails to pair.
+bool IsEnterRepeat(const QEvent& event)
+{
+    constexpr quint64 kQuickerThanAFingerMs = 3;
+    static quint64 releasedAt = 0;
+
+    if (event.type() != QEvent::KeyPress && event.type() != QEvent::KeyRelease)
+        return false;
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
+        return false;
+    if (event.type() == QEvent::KeyRelease) {
+        releasedAt = key.timestamp();
+        return false;
+    }
+    return key.isAutoRepeat() || (releasedAt != 0 && key.timestamp() - releasedAt < kQuickerThanAFingerMs);
+}
+
 bool IsSwallowed(const QObject& receiver, const QEvent& event)
 {
+    // An Enter still held down from opening a dialog, or from answering the last one, must not answer this one unread.
+    if (IsEnterRepeat(event) && qobject_cast<const QDialog*>(WindowOf(&receiver)) &&
+        !receiver.inherits("QPlainTextEdit"))
+        return true;
     if (!IsUserInput(event))
         return false;
     const QWidget* window = WindowOf(&receiver);
