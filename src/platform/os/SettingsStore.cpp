@@ -22,9 +22,13 @@ QString GetSetting(const QString& application, const QString& section, const QSt
 void SaveSettings(const QString& application, const QString& section, const Settings& values)
 {
     IniDocument document = IniDocument::ForWriting(PathOf(application), kUtf8Ini);
-    for (const auto& [key, value] : values)
+    bool changed = false;
+    for (const auto& [key, value] : values) {
+        changed = changed || document.Value(section, key) != value.toUtf8();
         document.SetValue(section, key, value);
-    document.Save();
+    }
+    if (changed) // most windows close where they opened, and a save waits for the disk
+        document.Save();
 }
 
 } // namespace qv
