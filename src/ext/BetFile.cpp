@@ -27,7 +27,7 @@ Error Damaged(const QString& path)
 /// Nothing for a missing file.
 std::optional<QStringList> ReadLines(const QString& path)
 {
-    if (!QFileInfo::exists(NativePath(path)))
+    if (!QFileInfo::exists(path))
         return std::nullopt;
     QStringList lines = FromCp932(ReadFile(path)).replace("\r\n", "\n").split(u'\n');
     if (!lines.takeLast().isEmpty()) // cut off in the middle of a line
@@ -105,7 +105,7 @@ void BetFile::WriteLayout(const QString& path)
 
 void BetFile::OpenLayout(const QString& path)
 {
-    const QStringList fields = ReadLines(path).value_or(kStandardLayout);
+    const QStringList fields = ReadLines(NativePath(path)).value_or(kStandardLayout);
     if (!std::ranges::is_permutation(fields, kStandardLayout))
         throw Damaged(path);
     fields_ = fields;
@@ -115,13 +115,14 @@ void BetFile::OpenData(const QString& path)
 {
     path_.clear();
     bets_ = {};
-    for (const QString& line : ReadLines(path).value_or(QStringList())) {
+    const QString file = NativePath(path);
+    for (const QString& line : ReadLines(file).value_or(QStringList())) {
         const auto bet = ParseBet(line, fields_);
         if (!bet || bets_.Contains(bet->type, bet->horses))
-            throw Damaged(path);
+            throw Damaged(file);
         bets_.Toggle(*bet);
     }
-    path_ = path;
+    path_ = file;
 }
 
 void BetFile::Save() const

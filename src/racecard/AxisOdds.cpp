@@ -88,6 +88,7 @@ void ShowPair(Sheet& card, int row, const OddsCells& cells, const QString& pair,
             continue;
         Cell& cell = card.At(col, row);
         cell.value = values.value(i);
+        cell.decimals = cell.value == u"0" ? 0 : 1; // or the column's format would make "0.0" of it
         cell.foreColor = i == 0 ? kBlack : OddsColour(LeadingNumber(cell.value));
         cell.backColor = kWhite;
         if (picked)

@@ -16,6 +16,7 @@ protected:
         folder.Execute({"INSERT INTO T基準オッズ単複 VALUES (?, '02', 2.5, 1.2)", {kRace1}});
         folder.Execute({"INSERT INTO T基準オッズ馬連 VALUES (?, '01', '03', 13)", {kRace2}});
         folder.Execute({"INSERT INTO Tオッズ馬連 VALUES (?, '01', '03', 14.5)", {kRace2}});
+        folder.Execute({"INSERT INTO T基準オッズ馬連 VALUES (?, '01', '02', 0)", {kRace2}});
     }
 
     bool Reversed(const QString& header, int row) const
@@ -29,6 +30,7 @@ TEST_F(BetCommands, APickOnASortedCardReachesItsRacesFileTheOddsWindowAndTheNext
 {
     Open(kRace2Name, "馬別オッズ");
     EXPECT_EQ(ColumnTexts(*view, "馬連オッズ")[2], "14.5");
+    EXPECT_THAT(ColumnTexts(*view, "馬連基準").mid(1, 2), ElementsAre("0", "13.0"));
     Choose(*view, "mnuViewOdds_1");
 
     ClickCell(*view, "馬番", 0);
