@@ -166,13 +166,16 @@ std::vector<Bet> ProposeBets(const MarkedRunners& runners)
 
 void StoreBets(const RaceKey& key, const std::vector<Bet>& bets)
 {
-    const QString insert = "INSERT INTO T分析結果テーブル (レースキー, 種類, 買い目, 金額) VALUES (?, ?, ?, ?)";
+    const QString plain = "INSERT INTO T分析結果テーブル (レースキー, 種類, 買い目) VALUES (?, ?, ?)";
+    const QString withAmount = "INSERT INTO T分析結果テーブル (レースキー, 種類, 買い目, 金額) VALUES (?, ?, ?, ?)";
     const Database database = DBOpn(gQVDB);
     Transaction transaction(SharedWorkspace());
     for (const Bet& bet : bets) {
         if (!IsCombination(bet.type, bet.horses))
             throw Error(err::kInvalidArgument, "買い目の馬番が正しくありません: " + bet.horses);
-        database.Execute({insert, {key, BetTypeCode(bet.type), bet.horses, bet.amount ? Value(*bet.amount) : Value()}});
+        const QString type = BetTypeCode(bet.type);
+        database.Execute(bet.amount ? Sql{withAmount, {key, type, bet.horses, *bet.amount}}
+                                    : Sql{plain, {key, type, bet.horses}});
     }
     transaction.Commit();
 }

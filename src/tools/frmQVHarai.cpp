@@ -122,7 +122,11 @@ frmQVHarai::frmQVHarai() : Form("frmQVHarai")
     setCentralWidget(MakeBoard());
     setStatusBar(Make<QStatusBar>("stbStatus"));
     statusBar()->setSizeGripEnabled(false);
+    Form_Load();
+}
 
+void frmQVHarai::Form_Load()
+{
     FixSize(*this, Twips(6975, 4260));
     RestorePlacement(*this, Keep::Position);
 }

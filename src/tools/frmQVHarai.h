@@ -20,6 +20,7 @@ public:
 
 private:
     frmQVHarai();
+    void Form_Load();
     bool Form_Unload() override;
     void tlbMain_ButtonClick(const QString& key);
 

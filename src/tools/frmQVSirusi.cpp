@@ -3,7 +3,6 @@
 #include "app/Guard.h"
 #include "app/mdlQVCommon.h"
 #include "db/mdlKTAccess.h"
-#include "platform/forms/Busy.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Look.h"
 #include "platform/forms/MsgBox.h"
@@ -19,6 +18,15 @@
 
 namespace qv {
 namespace {
+
+const QString kNoRace = "レースが選択されていません。";
+const QString kNotStored = "買い目を保存できませんでした。\n今回の買い目は１点も登録されていません。";
+const QString kBetsKept =
+    "買い目を投票アドインに渡せませんでした。\n"
+    "買い目は保存されており、次回の投票で一緒に渡されます。同じ買い目を入力し直さないでください。";
+const QString kBetsLeftBehind =
+    "買い目は投票アドインに渡しましたが、以前から保存されていた買い目を消去できませんでした。\n"
+    "それらは次回の投票でもう一度渡されます。二重に購入しないよう注意してください。";
 
 const struct {
     QString caption;
@@ -91,6 +99,14 @@ bool IsSmallField(const RaceKey& key)
     return !race.Eof() && !race["頭数"].Text().isEmpty() && race["頭数"].Number() < kFullField;
 }
 
+/// Enter presses the button that has the focus: on "キャンセル" it must not send the bets.
+QPushButton* MakeAnswer(const QString& name, const QString& caption, Handler click)
+{
+    QPushButton* button = MakeButton(name, caption, Guarded(name + "_Click", std::move(click)));
+    button->setAutoDefault(true);
+    return button;
+}
+
 } // namespace
 
 frmQVSirusi::frmQVSirusi(RaceKey key, MarkedRunners runners, QWidget* owner)
@@ -114,16 +130,15 @@ void frmQVSirusi::Build()
         frames_->addWidget(MakeFrame(kFrames[group], *options_[group]));
     }
 
-    QPushButton* ok = MakeButton("cmdOK", "OK", Guarded("cmdOK_Click", [this] { cmdOK_Click(); }));
-    ok->setDefault(true);
+    QPushButton* ok = MakeAnswer("cmdOK", "OK", [this] { cmdOK_Click(); });
     auto* layout = new QGridLayout(this);
     layout->addWidget(tabSirusi, 0, 0, 1, 3);
     layout->addWidget(frames_, 1, 0, 1, 3);
     layout->addWidget(ok, 2, 1);
-    layout->addWidget(MakeButton("cmdCancel", "キャンセル", [this] { reject(); }), 2, 2);
-    layout->addWidget(MakeButton("cmdSirusi", "買い目展開", Guarded("cmdSirusi_Click", [this] { cmdSirusi_Click(); })),
-                      3, 1, 1, 2);
+    layout->addWidget(MakeAnswer("cmdCancel", "キャンセル", [this] { cmdCancel_Click(); }), 2, 2);
+    layout->addWidget(MakeAnswer("cmdSirusi", "買い目展開", [this] { cmdSirusi_Click(); }), 3, 1, 1, 2);
     layout->setColumnStretch(0, 1);
+    ok->setDefault(true);
 }
 
 void frmQVSirusi::Form_Load()
@@ -132,15 +147,13 @@ void frmQVSirusi::Form_Load()
     FixSize(*this, Twips(3720, 4980));
 
     flgWakuren = IsSmallField(key_);
-    if (!flgWakuren)
-        return;
-    tabSirusi->setTabText(0, "枠連");
-    for (int tab = 0; tab < tabSirusi->count(); ++tab)
-        tabSirusi->setTabEnabled(tab, kTabs[tab].inSmallFields);
+    if (flgWakuren)
+        tabSirusi->setTabText(0, "枠連");
 }
 
 void frmQVSirusi::Form_Unload()
 {
+    answered_ = true;
     Guard("Form_Unload", [this] { SavePlacement(*this, Keep::Position); });
 }
 
@@ -150,37 +163,62 @@ Ticket frmQVSirusi::SelectedTicket() const
     return ticket == Ticket::Quinella && flgWakuren ? Ticket::Bracket : ticket;
 }
 
+/// Qt announces no change of tab beforehand, so this runs as soon as a tab is selected, ready for the next click.
+void frmQVSirusi::tabSirusi_BeforeClick()
+{
+    OldTabIndex = tabSirusi->currentIndex() + 1;
+}
+
 void frmQVSirusi::tabSirusi_Click()
 {
+    if (flgWakuren && !kTabs[tabSirusi->currentIndex()].inSmallFields)
+        return tabSirusi->setCurrentIndex(OldTabIndex - 1);
     frames_->setCurrentIndex(static_cast<int>(GroupOf(SelectedTicket())));
+    tabSirusi_BeforeClick();
 }
 
 void frmQVSirusi::cmdOK_Click()
 {
-    const Disabled once(*this);
-    const int option = options_[frames_->currentIndex()]->checkedId();
-    if (Store("cmdOK_Click", [&] { return ExpandMarks(runners_, SelectedTicket(), option); }))
-        ExecBetHandOver();
-    accept();
+    Answer([this]() -> QString {
+        const int option = options_[frames_->currentIndex()]->checkedId();
+        auto handOver = HandOverResult::NoAddin;
+
+        // One transaction for both steps, so that a crash cannot leave these bets waiting without the user's knowledge.
+        const bool committed = Guard("cmdOK_Click", [&] {
+            Transaction transaction(SharedWorkspace());
+            StoreBets(key_, ExpandMarks(runners_, SelectedTicket(), option));
+            handOver = ExecBetHandOver();
+            transaction.Commit();
+        });
+        if (!committed)
+            return handOver == HandOverResult::Started ? kBetsLeftBehind : kNotStored;
+        return handOver == HandOverResult::Failed ? kBetsKept : QString();
+    });
 }
 
 void frmQVSirusi::cmdSirusi_Click()
 {
-    const Disabled once(*this);
-    Store("cmdSirusi_Click", [this] { return ProposeBets(runners_); });
-    accept();
+    Answer([this] {
+        const bool stored = Guard("cmdSirusi_Click", [this] { StoreBets(key_, ProposeBets(runners_)); });
+        return stored ? QString() : kNotStored;
+    });
 }
 
-bool frmQVSirusi::Store(const QString& procedure, const std::function<std::vector<Bet>()>& bets)
+void frmQVSirusi::cmdCancel_Click()
 {
-    if (key_.isEmpty()) {
-        MsgBox("レースが選択されていません。", MsgIcon::Exclamation);
-        return false;
-    }
-    if (Guard(procedure, [&] { StoreBets(key_, bets()); }))
-        return true;
-    MsgBox("買い目を保存できませんでした。\n今回の買い目は１点も登録されていません。", MsgIcon::Critical);
-    return false;
+    reject();
+}
+
+void frmQVSirusi::Answer(const std::function<QString()>& write)
+{
+    // Clicks and keys that were queued behind the first answer still reach the closed dialog.
+    if (std::exchange(answered_, true))
+        return;
+    if (key_.isEmpty())
+        MsgBox(kNoRace, MsgIcon::Exclamation);
+    else if (const QString trouble = write(); !trouble.isEmpty())
+        MsgBox(trouble, MsgIcon::Critical);
+    accept();
 }
 
 } // namespace qv

@@ -20,19 +20,23 @@ public:
 private:
     void Form_Load();
     void Form_Unload() override;
+    void tabSirusi_BeforeClick();
     void tabSirusi_Click();
     void cmdOK_Click();
     void cmdSirusi_Click();
+    void cmdCancel_Click();
 
     void Build();
     Ticket SelectedTicket() const;
 
-    /// Stores the bets; on a failure it logs, tells the user and gives false.
-    bool Store(const QString& procedure, const std::function<std::vector<Bet>()>& bets);
+    /// Runs `write`, once in the dialog's life, tells the user the trouble that it gives, if any, and closes.
+    void Answer(const std::function<QString()>& write);
 
     RaceKey key_;
     MarkedRunners runners_;
     bool flgWakuren = false; ///< The field is so small that pairs are bet as 枠連.
+    int OldTabIndex = 1;     ///< Counted from 1: where a click on a tab that is not offered snaps back to.
+    bool answered_ = false;
 
     QTabBar* tabSirusi = nullptr;
     QStackedWidget* frames_ = nullptr;       ///< By MethodGroup.

@@ -5,7 +5,6 @@
 #include "db/Racing.h"
 #include "db/mdlKTAccess.h"
 #include "ext/BetType.h"
-#include "platform/forms/MsgBox.h"
 #include "platform/os/Clock.h"
 #include "platform/os/Files.h"
 #include "platform/os/IniFile.h"
@@ -19,12 +18,6 @@
 
 namespace qv {
 namespace {
-
-const QString kBetsKept =
-    "買い目を投票アドインに渡せませんでした。\n"
-    "買い目は保存されており、次回の投票で一緒に渡されます。同じ買い目を入力し直さないでください。";
-const QString kBetsLeftBehind = "買い目は投票アドインに渡しましたが、保存されている買い目を消去できませんでした。\n"
-                                "次回の投票で同じ買い目がもう一度渡されます。二重に購入しないよう注意してください。";
 
 /// The exchange table also holds requests that are meant for other readers.
 const QString kIsBet = "trim(種類) NOT IN ('', '0') AND trim(買い目) <> ''";
@@ -111,6 +104,16 @@ void WriteKaimeFile(const QString& path)
     WriteFileAtomically(path, content);
 }
 
+/// Named by the present second, or by the first one after it that is free: the add-in may not yet have read the file
+/// of an earlier hand-over.
+QString NewFileIn(const QString& folder)
+{
+    for (QDateTime moment = Now();; moment = moment.addSecs(1)) {
+        if (const QString path = folder + "QV_" + moment.toString("yyMMddHHmmss") + ".pnq"; !QFile::exists(path))
+            return path;
+    }
+}
+
 /// Moves the bets from the table into the file, inside the caller's transaction.
 void MakeKaimeFile(const Database& exchange, const QString& folder)
 {
@@ -123,7 +126,7 @@ void MakeKaimeFile(const Database& exchange, const QString& folder)
 
     if (!QDir().mkpath(folder))
         throw Error(err::kFileAccess, "フォルダを作成できません: " + folder);
-    gHandOverFile = folder + "QV_" + Now().toString("yyMMddHHmmss") + ".pnq";
+    gHandOverFile = NewFileIn(folder);
     WriteKaimeFile(gHandOverFile);
 }
 
@@ -141,12 +144,14 @@ QString HandOverDir()
     return ExecutableDir() + "temp/";
 }
 
-void ExecBetHandOver(const QString& folder)
+HandOverResult ExecBetHandOver(const QString& folder)
 {
-    bool started = false;
-    const bool done = Guard("ExecBetHandOver", [&] {
-        if (!CheckBetAddin())
+    auto result = HandOverResult::Failed;
+    Guard("ExecBetHandOver", [&] {
+        if (!CheckBetAddin()) {
+            result = HandOverResult::NoAddin;
             return;
+        }
         const QString dataDir = WithSeparator(GetWexoIni("main", "DBDir", {}));
         const Database exchange = SharedWorkspace().OpenDatabase(dataDir + "wexo_this.mdb");
 
@@ -154,11 +159,10 @@ void ExecBetHandOver(const QString& folder)
         Transaction transaction(SharedWorkspace());
         MakeKaimeFile(exchange, folder);
         ShellBetAddin();
-        started = true;
+        result = HandOverResult::Started;
         transaction.Commit();
     });
-    if (!done)
-        MsgBox(started ? kBetsLeftBehind : kBetsKept, MsgIcon::Critical);
+    return result;
 }
 
 } // namespace qv

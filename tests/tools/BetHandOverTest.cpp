@@ -43,24 +43,22 @@ protected:
         folder.Insert("T分析結果テーブル", {{"レースキー", key}, {"種類", type}, {"買い目", horses}});
     }
     QStringList Waiting() const { return folder.Rows("SELECT 種類, 買い目 FROM T分析結果テーブル"); }
-    void HandOver() const { ExecBetHandOver(folder.Path("my temp/")); }
+    HandOverResult HandOver() const { return ExecBetHandOver(folder.Path("my temp/")); }
 
     /// The bytes that the add-in found in the file.
     QByteArray Received() const
     {
         EXPECT_THAT(folder.ArgumentsOf("bet addin.exe"), ElementsAre("-nml", folder.Path(kFile)));
         EXPECT_THAT(folder.Log(), IsEmpty());
-        EXPECT_TRUE(folder.messages.empty());
         return folder.Read("received");
     }
 
-    void ExpectKept() const
+    void HandOverInVain() const
     {
+        EXPECT_EQ(HandOver(), HandOverResult::Failed);
         EXPECT_THAT(Waiting(), ElementsAre("4|0105"));
         EXPECT_THAT(QDir(folder.Path("my temp")).entryList(QDir::Files | QDir::Hidden), IsEmpty());
         EXPECT_EQ(folder.Log().size(), 1);
-        ASSERT_EQ(folder.messages.size(), 1U);
-        EXPECT_TRUE(folder.messages[0].text.contains("次回の投票で一緒に渡されます"));
     }
 
     ProgramFolder folder;
@@ -97,11 +95,25 @@ TEST_F(BetHandOver, MoreThanFiftyBetsGoOnInFurtherRecords)
                               Record("05195211", kTokyo11, bets.mid(100)));
 }
 
-TEST_F(BetHandOver, AnEmptyTableGivesOneBlankRecordInPlaceOfAnOlderFile)
+TEST_F(BetHandOver, AnEmptyTableGivesOneBlankRecord)
 {
-    folder.Write(kFile, QByteArray(2000, 'x'));
     HandOver();
     EXPECT_EQ(Received(), Record("        ", "R", {}));
+}
+
+TEST_F(BetHandOver, HandOversWithinOneSecondLeaveEachOthersFilesAlone)
+{
+    folder.Execute("UPDATE Sアドイン管理 SET パス = 'true'");
+    for (const char* horses : {"0105", "0206"}) {
+        Add("05195211", "4", horses);
+        EXPECT_EQ(HandOver(), HandOverResult::Started);
+    }
+    folder.Execute("UPDATE Sアドイン管理 SET パス = 'missing.exe'");
+    EXPECT_EQ(HandOver(), HandOverResult::Failed);
+
+    EXPECT_EQ(QDir(folder.Path("my temp")).entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(folder.Read(kFile), Record("05195211", kTokyo11, {"40105"}));
+    EXPECT_EQ(folder.Read("my temp/QV_191208143006.pnq"), Record("05195211", kTokyo11, {"40206"}));
 }
 
 TEST_F(BetHandOver, ARowThatAnotherProgramAppendsMeanwhileStays)
@@ -119,18 +131,16 @@ TEST_F(BetHandOver, WithoutAnAddInNothingHappens)
 {
     folder.Execute("DELETE FROM Sアドイン管理");
     Add("05195211", "4", "0105");
-    HandOver();
+    EXPECT_EQ(HandOver(), HandOverResult::NoAddin);
     EXPECT_THAT(Waiting(), ElementsAre("4|0105"));
     EXPECT_FALSE(QFile::exists(folder.Path("my temp")));
-    EXPECT_TRUE(folder.messages.empty());
 }
 
 TEST_F(BetHandOver, BetsKeptAfterAFailedStartLeaveOnceWithTheNextHandOver)
 {
     Add("05195211", "4", "0105");
     QFile::rename(folder.Path("bet addin.exe"), folder.Path("away"));
-    HandOver();
-    ExpectKept();
+    HandOverInVain();
 
     QFile::rename(folder.Path("away"), folder.Path("bet addin.exe"));
     HandOver();
@@ -143,28 +153,23 @@ TEST_F(BetHandOver, KeepsTheBetsWhenTheFileCannotBeWritten)
 {
     Add("05195211", "4", "0105");
     folder.Write("my temp", "a file, not a folder");
-    HandOver();
-    ExpectKept();
+    HandOverInVain();
 }
 
 TEST_F(BetHandOver, KeepsTheBetsWhenTheDataFolderHasGone)
 {
     Add("05195211", "4", "0105");
     WriteIniText(kWexoIni, "main", "DBDir", folder.Path("elsewhere"));
-    HandOver();
-    ExpectKept();
+    HandOverInVain();
 }
 
 TEST_F(BetHandOver, StartsNothingWhileAReaderWouldKeepTheRowsFromBeingDeleted)
 {
     Add("05195211", "4", "0105");
-    {
-        Workspace other;
-        const Database reader = other.OpenDatabase(folder.Path("data/wexo_this.mdb"));
-        reader.ExecuteScript("BEGIN; SELECT * FROM T分析結果テーブル");
-        HandOver();
-    }
-    ExpectKept();
+    Workspace other;
+    const Database reader = other.OpenDatabase(folder.Path("data/wexo_this.mdb"));
+    reader.ExecuteScript("BEGIN; SELECT * FROM T分析結果テーブル");
+    HandOverInVain();
 }
 
 } // namespace

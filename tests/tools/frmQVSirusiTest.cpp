@@ -3,11 +3,13 @@
 #include "platform/engine/Workspace.h"
 #include "platform/os/Clock.h"
 #include "platform/os/Files.h"
+#include "support/OtherProgram.h"
 #include "support/ProgramFolder.h"
 #include "support/Widgets.h"
 
 #include <QTabBar>
 #include <QTest>
+#include <QtEndian>
 #include <gmock/gmock.h>
 
 namespace qv::test {
@@ -77,7 +79,7 @@ TEST_F(MarksDialog, ASmallFieldBetsBracketsAndHasNoWide)
 {
     folder.Execute("UPDATE T番組データ SET 頭数 = 7");
     EXPECT_THAT(Ok({1, 2}, "optHoho_1"), ElementsAre("3:25", "3:27", "3:57"));
-    EXPECT_THAT(Ok({3, 1}), ElementsAre("6:0502", "6:0507"));
+    EXPECT_THAT(Ok({3, 1, 2}), ElementsAre("6:0502", "6:0507"));
 
     folder.Execute("UPDATE T番組データ SET 頭数 = NULL");
     EXPECT_THAT(Ok({}), ElementsAre("4:0205", "4:0507"));
@@ -108,6 +110,73 @@ TEST_F(MarksDialog, AFailureHalfWayStoresNothingAndHandsNothingOver)
     EXPECT_EQ(folder.Log().size(), 2);
     EXPECT_EQ(folder.messages.size(), 2U);
     EXPECT_FALSE(QFile::exists(file) || QFile::exists(folder.Path("received")));
+}
+
+TEST_F(MarksDialog, TheUserIsToldWhetherBetsThatDidNotLeaveAreKept)
+{
+    const QString file = RegisterAddIn();
+    EXPECT_THAT(Use([&](QWidget& dialog) {
+                    OtherProgram reader(folder.Path("data/wexo_this.mdb"), "BEGIN");
+                    reader.Run("SELECT count(*) FROM T分析結果テーブル");
+                    Click(dialog, "cmdOK");
+                }),
+                IsEmpty());
+    EXPECT_FALSE(QFile::exists(file) || QFile::exists(folder.Path("received")));
+
+    QFile::remove(folder.Path("addin"));
+    EXPECT_THAT(Ok({}), ElementsAre("4:0205", "4:0507"));
+    EXPECT_FALSE(QFile::exists(file));
+
+    ASSERT_EQ(folder.messages.size(), 2U);
+    EXPECT_TRUE(folder.messages[0].text.contains("１点も登録されていません"));
+    EXPECT_TRUE(folder.messages[1].text.contains("次回の投票で一緒に渡されます"));
+}
+
+TEST_F(MarksDialog, BetsThatLeaveAreNeverOnDiskForACrashToLeaveBehind)
+{
+    RegisterAddIn();
+    folder.Execute("DELETE FROM T分析結果テーブル");
+    // The counter in the file's header.
+    const auto commits = [&] { return qFromBigEndian<quint32>(folder.Read("data/wexo_this.mdb").mid(24, 4).data()); };
+    const quint32 before = commits();
+
+    frmQVSirusi dialog(key, runners, nullptr);
+    dialog.show();
+    Click(dialog, "cmdOK");
+    folder.ArgumentsOf("addin");
+    EXPECT_EQ(commits(), before + 1);
+}
+
+TEST_F(MarksDialog, OnlyTheFirstAnswerCounts)
+{
+    const auto answer = [&](const QStringList& buttons) {
+        return Use([&](QWidget& dialog) {
+            for (const QString& button : buttons)
+                Click(dialog, button);
+        });
+    };
+    EXPECT_THAT(answer({"cmdOK", "cmdOK", "cmdSirusi"}), ElementsAre("4:0205", "4:0507"));
+    EXPECT_THAT(answer({"cmdCancel", "cmdOK"}), IsEmpty());
+}
+
+TEST_F(MarksDialog, EnterSendsBetsOnlyWhenItIsMeantForOk)
+{
+    const auto enter = [&](const QString& control, int msSinceRelease, bool flaggedAsRepeat = false) {
+        return Use([&](QWidget& dialog) {
+            for (const auto& [type, time] : {std::pair{QEvent::KeyRelease, 0}, {QEvent::KeyPress, msSinceRelease}}) {
+                QKeyEvent event(type, Qt::Key_Return, {}, {}, flaggedAsRepeat);
+                event.setTimestamp(1000 + time);
+                QCoreApplication::sendEvent(&Find(dialog, control), &event);
+            }
+            dialog.close();
+        });
+    };
+    EXPECT_THAT(enter("tabSirusi", 80), ElementsAre("4:0205", "4:0507"));
+    EXPECT_THAT(enter("cmdCancel", 80), IsEmpty());
+
+    // Held down
+    EXPECT_THAT(enter("tabSirusi", 0), IsEmpty());
+    EXPECT_THAT(enter("cmdOK", 80, true), IsEmpty());
 }
 
 TEST_F(MarksDialog, WritesNothingWithoutARace)
