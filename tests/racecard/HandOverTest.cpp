@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFile>
 #include <QTimer>
 
 namespace qv::test {
@@ -161,6 +162,19 @@ TEST_F(HandOverTest, AMarkOnAPastRaceGoesToThePastTables)
         [](QWidget& menu) { Choose(menu, "mnuUserMark_2"); });
     EXPECT_THAT(folder.Rows("SELECT ユーザ印 FROM D競走馬データ ORDER BY 馬番"), ElementsAre("NULL", "○"));
     EXPECT_THAT(ColumnTexts(*Past(), "ユーザ印"), ElementsAre("", "○"));
+}
+
+TEST_F(HandOverTest, APastCardPicksNoBets)
+{
+    folder.Insert("D直前情報データ", {{"レースキー", kPastRace}, {"馬番", "02"}, {"単勝オッズ", 3.5}});
+    Open();
+    HandOver(kPastRace);
+    ChooseTab(*Past(), "直前");
+    ClickCell(*Past(), "単勝オッズ", 2);
+
+    EXPECT_EQ(Past()->sprData.HighlightedRow(), 2);
+    EXPECT_FALSE(QFile::exists(folder.Path("QVBET" + kPastRace)));
+    EXPECT_THAT(folder.Log(), IsEmpty());
 }
 
 TEST_F(HandOverTest, StartedForAPastRaceTheProgramEndsWithItsWindow)
