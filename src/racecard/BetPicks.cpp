@@ -38,6 +38,11 @@ PickedBet BetInRow(const Sheet& card, int row, const OddsCells& cells)
     return {.type = cells.type, .horses = horses, .odds = number(cells.values[1]), .baseOdds = number(cells.values[0])};
 }
 
+bool ShowsPicked(const Cell& odds)
+{
+    return odds.foreColor == kWhite;
+}
+
 } // namespace
 
 const std::map<OddsKind, OddsCells>& OddsColumns()
@@ -56,8 +61,10 @@ void TogglePick(Sheet& card, int row, OddsKind kind, const RaceKey& key)
     file.Recordset().Toggle(bet);
     file.Save();
 
+    // The file decides: it may have changed since the card was drawn.
+    const bool picked = file.Recordset().Contains(bet.type, bet.horses);
     for (const QString& header : cells.values) {
-        if (const int col = GetColByCaption(card, header); col > 0)
+        if (const int col = GetColByCaption(card, header); col > 0 && ShowsPicked(card.At(col, row)) != picked)
             card.At(col, row).SwapColours();
     }
     gOdds.BetChanged();

@@ -48,6 +48,12 @@ TEST(BetPicks, AClickTogglesTheBetAndItsColours)
     TogglePick(card, 1, OddsKind::Win, kRace);
     EXPECT_EQ(folder.Read(kFile), "2,03,1.1,0\r\n1,12,0,50\r\n");
     EXPECT_EQ(Shown(card, 1), "3|3.9|4.2|1.1*|1.6*");
+
+    folder.Write(kFile, "1,03,4.2,3.9\r\n"); // behind the card's back
+    TogglePick(card, 1, OddsKind::Win, kRace);
+    TogglePick(card, 1, OddsKind::Place, kRace);
+    EXPECT_EQ(folder.Read(kFile), "2,03,1.1,0\r\n");
+    EXPECT_EQ(Shown(card, 1), "3|3.9|4.2|1.1*|1.6*");
 }
 
 TEST(BetPicks, APickThatIsNotSavedDoesNotShow)
