@@ -4,7 +4,6 @@
 #include "support/Headless.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QProcess>
 
 #include <algorithm>
@@ -61,13 +60,21 @@ bool PrintVerdict(const Entry& entry)
 
 void Timing::Measure(const std::function<void()>& step, const std::function<void()>& prepare)
 {
-    QElapsedTimer timer;
+    MeasureUpTo(
+        [&] {
+            step();
+            return Clock::now();
+        },
+        prepare);
+}
+
+void Timing::MeasureUpTo(const std::function<Clock::time_point()>& step, const std::function<void()>& prepare)
+{
     for ([[maybe_unused]] const auto iteration : state_) {
         if (prepare)
             prepare();
-        timer.start();
-        step();
-        samples_.push_back(double(timer.nsecsElapsed()) / 1e6);
+        const auto start = Clock::now();
+        samples_.push_back(std::chrono::duration<double, std::milli>(step() - start).count());
         state_.SetIterationTime(samples_.back() / 1e3);
     }
 }

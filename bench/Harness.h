@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <functional>
 
 // A figure is the median time of one step. The run closes with a table of every figure beside its limit.
@@ -42,6 +43,10 @@ public:
 
     /// Times `step` again and again; `prepare` runs before each step and is not timed. Once for each figure.
     void Measure(const std::function<void()>& step, const std::function<void()>& prepare = {});
+
+    /// Likewise, but only up to the moment that `step` gives, for a step that goes on after what is to be timed.
+    using Clock = std::chrono::steady_clock;
+    void MeasureUpTo(const std::function<Clock::time_point()>& step, const std::function<void()>& prepare = {});
 
 private:
     benchmark::State& state_;

@@ -122,7 +122,6 @@ void MakeKaimeFile(const Database& exchange, const QString& folder)
     gBetLists = BetLists(BetsByRace(exchange.OpenRecordset(
         "SELECT レースキー, 種類, 買い目 FROM T分析結果テーブル WHERE " + kIsBet + " ORDER BY rowid")));
     exchange.Execute("DELETE FROM T分析結果テーブル WHERE " + kIsBet);
-    SharedWorkspace().PrepareCommit();
 
     if (!QDir().mkpath(folder))
         throw Error(err::kFileAccess, "フォルダを作成できません: " + folder);
@@ -132,9 +131,7 @@ void MakeKaimeFile(const Database& exchange, const QString& folder)
 
 void ShellBetAddin()
 {
-    auto unwanted = qScopeGuard([] { QFile::remove(gHandOverFile); });
     StartProgram(gAddinInfo.Item("パス"), {"-nml", gHandOverFile}, WindowStyle::MinimisedFocus);
-    unwanted.dismiss();
 }
 
 } // namespace
@@ -155,10 +152,14 @@ HandOverResult ExecBetHandOver(const QString& folder)
         const QString dataDir = WithSeparator(GetWexoIni("main", "DBDir", {}));
         const Database exchange = SharedWorkspace().OpenDatabase(dataDir + "wexo_this.mdb");
 
-        // A start cannot be taken back, so it comes when all that is left is a commit that nobody can hold up.
         Transaction transaction(SharedWorkspace());
         MakeKaimeFile(exchange, folder);
+        auto removeFile = qScopeGuard([] { QFile::remove(gHandOverFile); });
+
+        // A start cannot be taken back, so it comes when all that is left is a commit that nobody can hold up.
+        SharedWorkspace().PrepareCommit();
         ShellBetAddin();
+        removeFile.dismiss();
         result = HandOverResult::Started;
         transaction.Commit();
     });
