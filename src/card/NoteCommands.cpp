@@ -10,43 +10,42 @@
 namespace qv {
 namespace {
 
-/// Shows the dialog for that row; true when it saved. The database is not held open while the user types.
-template <typename Editor, typename... Values>
-bool Edit(CardWindow& window, const NoteRow& row, const Values&... values)
+/// True when the dialog saved. Nothing of the database is held while the user types.
+bool Saves(NoteDialog&& dialog)
 {
-    const auto stored = row.Read(DBOpn(gQVDB), Editor::kFields);
-    if (!stored)
-        return false;
     gUserDataUpdate = false;
-    Editor(row, *stored, values..., &window).exec();
+    dialog.exec();
     return gUserDataUpdate;
-}
-
-template <typename Editor>
-bool EditLabel(CardWindow& window, const NoteRow& row)
-{
-    const QStringList labels = LabelsInUse(DBOpn(gQVDB), Editor::kLabelTables);
-    return Edit<Editor>(window, row, labels);
 }
 
 } // namespace
 
 void lblCheckRace_DblClick(CardWindow& window)
 {
-    if (EditLabel<frmQVCheckRace>(window, NoteRow::OfRace(window.family, window.RACE_KEY)))
+    const QStringList labels = LabelsInUse(DBOpn(gQVDB), frmQVCheckRace::kLabelTables);
+    const RaceKey key = GetRaceKey(DBOpn(gQVDB), window.Selection());
+    const auto race = NoteRow::OfRace(window.family, key).Read(DBOpn(gQVDB), frmQVCheckRace::kFields);
+    if (race && Saves(frmQVCheckRace(window.family, key, *race, labels, &window)))
         window.ViewCheckRace();
 }
 
 void mnuCheckUma_Click(CardWindow& window)
 {
-    const QString horse = window.RunnerField(window.sprData.Current().row, "血統登録番号");
-    if (EditLabel<frmQVCheckUma>(window, NoteRow::OfHorse(horse)))
+    const QStringList labels = LabelsInUse(DBOpn(gQVDB), frmQVCheckUma::kLabelTables);
+    const QString number = window.RunnerField(window.sprData.Current().row, "血統登録番号");
+    const auto horse = NoteRow::OfHorse(number).Read(DBOpn(gQVDB), frmQVCheckUma::kFields);
+    if (horse && Saves(frmQVCheckUma(number, *horse, labels, &window)))
         window.ViewData();
 }
 
 void mnuInputComment_Click(CardWindow& window)
 {
-    if (Edit<frmQVUser>(window, NoteRow::OfRunner(window.family, window.RACE_KEY, window.UMA_NO)))
+    const RaceKey key = GetRaceKey(DBOpn(gQVDB), window.Selection());
+    if (key.isEmpty())
+        return;
+    window.RACE_KEY = key;
+    const auto runner = NoteRow::OfRunner(window.family, key, window.UMA_NO).Read(DBOpn(gQVDB), frmQVUser::kFields);
+    if (runner && Saves(frmQVUser(window.family, key, window.UMA_NO, *runner, &window)))
         window.ViewData();
 }
 

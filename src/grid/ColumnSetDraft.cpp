@@ -10,7 +10,7 @@
 namespace qv {
 
 ColumnSetDraft::ColumnSetDraft(const Database& database, const QString& name)
-    : name_(name), columns_(ColumnSetRows(database, name))
+    : name_(name), columns_(ColumnSetRows(database, name)), storedPlaces_(ColumnSetPlaces(database, name))
 {
 }
 
@@ -31,18 +31,19 @@ void ColumnSetDraft::Swap(int first, int second)
 
 void ColumnSetDraft::Apply()
 {
-    if (!pending_)
+    if (!flgTrans)
         return;
     if (!transaction_)
         Write();
     const auto end = qScopeGuard([this] { EndTransaction(); });
     transaction_->Commit();
-    pending_ = false;
+    flgTrans = false;
 }
 
 void ColumnSetDraft::Write()
 {
-    pending_ = true;
+    flgTrans = true;
+    storedPlaces_.clear();
     auto abandon = qScopeGuard([this] { EndTransaction(); });
     if (!transaction_) {
         dbTrans = DBOpn(gQVDB);

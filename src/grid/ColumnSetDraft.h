@@ -15,7 +15,10 @@ public:
     ColumnSetDraft(const Database& database, const QString& name);
 
     const std::vector<SetColumn>& Columns() const { return columns_; }
-    bool IsPending() const { return pending_; }
+    bool IsPending() const { return flgTrans; }
+
+    /// The columns' numbers as they were stored; none once an edit has renumbered them from 1.
+    const QStringList& StoredPlaces() const { return storedPlaces_; }
 
     /// Takes the column out, or adds it at the end.
     void Toggle(const SetColumn& column);
@@ -31,8 +34,9 @@ private:
 
     QString name_;
     std::vector<SetColumn> columns_;
-    bool pending_ = false;
+    QStringList storedPlaces_;
 
+    bool flgTrans = false; ///< Edits wait for Apply. It outlasts a transaction that has failed.
     Database dbTrans;
     std::optional<Transaction> transaction_;
 };

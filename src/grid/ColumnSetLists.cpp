@@ -24,6 +24,15 @@ const Heading kOrder = {"表示順", 1080};
 
 constexpr int kTickCol = 3;
 
+/// With the style's own padding the nine pages would not fit into the editor.
+class NarrowTabs : public QTabBar {
+    QSize tabSizeHint(int index) const override
+    {
+        constexpr int kPadding = 16;
+        return {fontMetrics().horizontalAdvance(tabText(index)) + kPadding, QTabBar::tabSizeHint(index).height()};
+    }
+};
+
 /// The columns' tables in `tableCol`, and their fields beside them.
 Sheet ListSheet(const std::vector<Heading>& headings, const std::vector<SetColumn>& columns, int tableCol)
 {
@@ -50,7 +59,7 @@ void OnRowClick(Spread& list, const std::function<void(int row)>& handler)
 } // namespace
 
 FieldList::FieldList(const std::function<void()>& pageChanged, const std::function<void(const SetColumn&)>& toggle)
-    : tabViewOpt(Make<QTabBar>("tabViewOpt")), sprKomoku1(Make<Spread>("sprKomoku1"))
+    : tabViewOpt(Make<NarrowTabs>("tabViewOpt")), sprKomoku1(Make<Spread>("sprKomoku1"))
 {
     tabViewOpt->setUsesScrollButtons(false);
     tabViewOpt->setExpanding(false);
@@ -110,11 +119,11 @@ OrderList::OrderList(std::function<void(int from, int to)> move)
     layout->addLayout(buttons);
 }
 
-void OrderList::Fill(const std::vector<SetColumn>& columns)
+void OrderList::Fill(const std::vector<SetColumn>& columns, const QStringList& places)
 {
     Sheet sheet = ListSheet({kOrder, kTable, kField}, columns, 2);
     for (int row = 1; row <= sheet.MaxRows(); ++row)
-        sheet.At(1, row) = {.value = QString::number(row), .align = HAlign::Right};
+        sheet.At(1, row) = {.value = places.value(row - 1, QString::number(row)), .align = HAlign::Right};
     sprKomoku2->SetSheet(std::move(sheet));
 }
 

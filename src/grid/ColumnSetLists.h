@@ -35,7 +35,8 @@ class OrderList : public QWidget {
 public:
     explicit OrderList(std::function<void(int from, int to)> move);
 
-    void Fill(const std::vector<SetColumn>& columns);
+    /// A column without a place is numbered by its row.
+    void Fill(const std::vector<SetColumn>& columns, const QStringList& places);
     void Select(int row);
 
 private:

@@ -3,14 +3,21 @@
 #include "db/mdlKTAccess.h"
 
 namespace qv {
+namespace {
+
+QStringList Texts(Recordset rows)
+{
+    QStringList texts;
+    for (; !rows.Eof(); rows.MoveNext())
+        texts << rows[0].Text();
+    return texts;
+}
+
+} // namespace
 
 QStringList ColumnSetNames(const Database& database)
 {
-    QStringList names;
-    Recordset sets = TBOpn(database, "SELECT 設定名 FROM 表示項目設定 GROUP BY 設定名 ORDER BY 設定名");
-    for (; !sets.Eof(); sets.MoveNext())
-        names << sets[0].Text();
-    return names;
+    return Texts(TBOpn(database, "SELECT 設定名 FROM 表示項目設定 GROUP BY 設定名 ORDER BY 設定名"));
 }
 
 std::vector<SetColumn> ColumnSetRows(const Database& database, const QString& name)
@@ -21,6 +28,11 @@ std::vector<SetColumn> ColumnSetRows(const Database& database, const QString& na
     for (; !rows.Eof(); rows.MoveNext())
         columns.push_back({rows[0].Text(), rows[1].Text()});
     return columns;
+}
+
+QStringList ColumnSetPlaces(const Database& database, const QString& name)
+{
+    return Texts(TBOpn(database, {"SELECT 表示順 FROM 表示項目設定 WHERE 設定名 = ? ORDER BY 表示順", {name}}));
 }
 
 void WriteColumnSet(const Database& database, const QString& name, const std::vector<SetColumn>& columns)

@@ -19,6 +19,9 @@ QStringList ColumnSetNames(const Database& database);
 /// In the order in which they are shown; none for a name that is no set.
 std::vector<SetColumn> ColumnSetRows(const Database& database, const QString& name);
 
+/// The stored 表示順 of those rows. Another program may have left gaps.
+QStringList ColumnSetPlaces(const Database& database, const QString& name);
+
 /// Replaces the set's rows, numbered from 1. It takes a transaction around it to do so in one step.
 void WriteColumnSet(const Database& database, const QString& name, const std::vector<SetColumn>& columns);
 void DeleteColumnSet(const Database& database, const QString& name);

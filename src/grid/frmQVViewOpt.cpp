@@ -156,7 +156,7 @@ void frmQVViewOpt::ShowDraft()
 {
     const std::vector<SetColumn> columns = draft_ ? draft_->Columns() : std::vector<SetColumn>();
     fields_->ShowTicks(columns);
-    order_->Fill(columns);
+    order_->Fill(columns, draft_ ? draft_->StoredPlaces() : QStringList());
     EnableControls();
 }
 

@@ -15,10 +15,14 @@ public:
     /// `showNew` and closes if not. It does not take the focus. True when it had to be opened.
     bool Follow(const RaceKey& key, bool showNew);
 
+    /// When the main window goes. A memo that has to stay comes to the front: it is what keeps the program running.
     void Close();
 
 private:
     void Open(const RaceKey& key);
+
+    /// Saves and closes. False when the window has to stay.
+    bool Leave();
 
     QPointer<frmQVMemo> window_;
     RaceKey race_; ///< Outlives the window: one that the user has closed stays closed for that race.

@@ -30,23 +30,37 @@ QLabel* MakeHelp(const QStringList& lines)
 
 } // namespace
 
-NoteDialog::NoteDialog(const QString& name, const QString& caption, NoteRow row, QWidget* owner)
+NoteDialog::NoteDialog(const QString& name, const QString& caption, QWidget* owner)
     : Dialog(name, caption, owner), txtUser(Make<LineBox>("txtUser", kCommentLength)),
-      txtUserMemo(Make<MemoBox>("txtUserMemo")), row_(std::move(row))
+      txtUserMemo(Make<MemoBox>("txtUserMemo"))
 {
+}
+
+QLabel* NoteDialog::MakeKeyLabel(const QString& name, const QString& key)
+{
+    QLabel* label = MakeLabel(name, key);
+    label->setParent(this);
+    label->hide();
+    return label;
 }
 
 void NoteDialog::LayOut(QSize size, const QStringList& help, QLayout* controls)
 {
+    const auto heading = [](const QString& title, const QString& remark) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(MakeLabel({}, title));
+        row->addWidget(MakeRemark(remark), 1);
+        return row;
+    };
     auto* body = new QVBoxLayout;
     body->setContentsMargins(Twips(120), 0, Twips(120), 0);
     body->setSpacing(6);
     body->addWidget(MakeHelp(help));
     if (controls)
         body->addLayout(controls);
-    body->addLayout(Heading("■ユーザ短評", "（４０文字以内）"));
+    body->addLayout(heading("■ユーザ短評", "（４０文字以内）"));
     body->addWidget(txtUser);
-    body->addLayout(Heading("■ユーザメモ", "（文字数に制限はありません）"));
+    body->addLayout(heading("■ユーザメモ", "（文字数に制限はありません）"));
     body->addWidget(txtUserMemo, 1);
     txtUserMemo->setMinimumHeight(kLeastMemoHeight);
     txtUserMemo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
@@ -65,14 +79,11 @@ void NoteDialog::LayOut(QSize size, const QStringList& help, QLayout* controls)
     FixSize(*this, size);
 }
 
-QBoxLayout* NoteDialog::Heading(const QString& title, const QString& remark)
+QLabel* NoteDialog::MakeRemark(const QString& text)
 {
-    QLabel* red = MakeLabel({}, remark);
-    SetForeColor(*red, kRed);
-    auto* row = new QHBoxLayout;
-    row->addWidget(MakeLabel({}, title));
-    row->addWidget(red, 1);
-    return row;
+    QLabel* remark = MakeLabel({}, text);
+    SetForeColor(*remark, kRed);
+    return remark;
 }
 
 void NoteDialog::keyPressEvent(QKeyEvent* event)
@@ -92,7 +103,7 @@ void NoteDialog::tlbMain_ButtonClick(const QString& key)
         return;
     NoteRow::Fields fields = OtherFields();
     fields.emplace_back("ユーザ短評", NullIfEmpty(Trim(txtUser->text())));
-    if (row_.Write(DBOpn(gQVDB), fields))
+    if (Row().Write(DBOpn(gQVDB), fields))
         gUserDataUpdate = true;
     accept();
 }

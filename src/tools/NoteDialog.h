@@ -4,7 +4,7 @@
 #include "platform/forms/TextBoxes.h"
 #include "tools/Notes.h"
 
-class QBoxLayout;
+class QLabel;
 
 namespace qv {
 
@@ -12,13 +12,18 @@ namespace qv {
 /// A save that changed the row raises gUserDataUpdate; one that failed is logged and leaves the dialog open.
 class NoteDialog : public Dialog {
 protected:
-    NoteDialog(const QString& name, const QString& caption, NoteRow row, QWidget* owner);
+    NoteDialog(const QString& name, const QString& caption, QWidget* owner);
+
+    /// A hidden label that holds a key of the row.
+    QLabel* MakeKeyLabel(const QString& name, const QString& key);
 
     /// Completes the window. A dialog's own controls go between the help text and the comment.
     void LayOut(QSize size, const QStringList& help, QLayout* controls = nullptr);
 
-    /// A heading, with a remark in red beside it.
-    static QBoxLayout* Heading(const QString& title, const QString& remark);
+    /// A remark in red.
+    static QLabel* MakeRemark(const QString& text);
+
+    virtual NoteRow Row() const = 0;
 
     /// Tells the user what cannot be saved as it is.
     virtual bool Validate() { return true; }
@@ -33,8 +38,6 @@ protected:
 
 private:
     void tlbMain_ButtonClick(const QString& key);
-
-    NoteRow row_;
 };
 
 } // namespace qv

@@ -17,6 +17,7 @@ namespace qv {
 namespace {
 
 constexpr int kLabelLength = 4;
+constexpr int kButtonPadding = 12;
 
 } // namespace
 
@@ -46,33 +47,40 @@ const WatchDialog::Kind frmQVCheckUma::kKind = {
     gCheckUmaBackColor,
 };
 
-frmQVCheckRace::frmQVCheckRace(const NoteRow& row, const FieldRecord& race, const QStringList& labelsInUse,
-                               QWidget* owner)
-    : WatchDialog(kKind, "【注目レース】データ入力", row, race, labelsInUse, owner)
+frmQVCheckRace::frmQVCheckRace(TableFamily family, const RaceKey& key, const FieldRecord& race,
+                               const QStringList& labelsInUse, QWidget* owner)
+    : WatchDialog(kKind, "【注目レース】データ入力", race, labelsInUse, owner), flgTD(family),
+      lblRaceKey(MakeKeyLabel("lblRaceKey", key))
 {
 }
 
-frmQVCheckUma::frmQVCheckUma(const NoteRow& row, const FieldRecord& horse, const QStringList& labelsInUse,
+NoteRow frmQVCheckRace::Row() const
+{
+    return NoteRow::OfRace(flgTD, lblRaceKey->text());
+}
+
+frmQVCheckUma::frmQVCheckUma(const QString& pedigreeNumber, const FieldRecord& horse, const QStringList& labelsInUse,
                              QWidget* owner)
-    : WatchDialog(kKind, horse.Item("馬名") + " - 【注目馬】データ入力", row, horse, labelsInUse, owner)
+    : WatchDialog(kKind, horse.Item("馬名") + " - 【注目馬】データ入力", horse, labelsInUse, owner),
+      lblKetto(MakeKeyLabel("lblKetto", pedigreeNumber))
 {
 }
 
-WatchDialog::WatchDialog(const Kind& kind, const QString& caption, const NoteRow& row, const FieldRecord& stored,
+NoteRow frmQVCheckUma::Row() const
+{
+    return NoteRow::OfHorse(lblKetto->text());
+}
+
+WatchDialog::WatchDialog(const Kind& kind, const QString& caption, const FieldRecord& stored,
                          const QStringList& labelsInUse, QWidget* owner)
-    : NoteDialog(kind.name, caption, row, owner), kind_(kind),
+    : NoteDialog(kind.name, caption, owner), kind_(kind),
       cmbCheck(MakeEditableList("cmbCheck", labelsInUse, stored.Item("チェック")))
 {
-    if (kind.foreColor == 0 && kind.backColor == 0) {
-        kind.foreColor = colours_.fore;
-        kind.backColor = colours_.back;
-    }
+    Form_Load();
 
     // Without a label the tags are left over from one that was cleared, and the next label starts afresh.
     const TaggedMemo memo = SplitMemo(stored.Item("ユーザメモ"));
-    if (IsBlank(stored.Item("チェック"))) {
-        colours_ = {kind.foreColor, kind.backColor};
-    } else {
+    if (!IsBlank(stored.Item("チェック"))) {
         tags_ = memo;
         colours_ = memo.Colours();
     }
@@ -84,6 +92,15 @@ WatchDialog::WatchDialog(const Kind& kind, const QString& caption, const NoteRow
     LayOut(Twips(4080, 6825), kind.help, MakeControls());
 }
 
+void WatchDialog::Form_Load()
+{
+    if (kind_.foreColor == 0 && kind_.backColor == 0) {
+        kind_.foreColor = kWhite;
+        kind_.backColor = kRed;
+    }
+    colours_ = {kind_.foreColor, kind_.backColor};
+}
+
 QLayout* WatchDialog::MakeControls()
 {
     auto* dates = new QHBoxLayout;
@@ -92,20 +109,34 @@ QLayout* WatchDialog::MakeControls()
     dates->addWidget(MakeLabel({}, "■変更日"));
     dates->addWidget(MakeBoxedLabel("lblEditDate", ShownDate(tags_.edited)), 1);
 
-    const auto button = [this](const QString& name, const QString& caption, Colour* shown, Colour* ofThisRun) {
-        return MakeButton(name, caption, Guarded(name + "_Click", [=, this] { ChooseColour(*shown, *ofThisRun); }));
+    const auto button = [this](const QString& name, const QString& caption, void (WatchDialog::*click)()) {
+        QPushButton* narrow = MakeButton(name, caption, Guarded(name + "_Click", std::bind_front(click, this)));
+        narrow->setFixedWidth(narrow->fontMetrics().horizontalAdvance(caption) + kButtonPadding);
+        return narrow;
     };
     auto* label = new QHBoxLayout;
+    label->setSpacing(3);
+    label->addWidget(MakeRemark("（４文字以内）"));
     label->addWidget(cmbCheck, 1);
-    label->addWidget(button("cmdForeColor", "文字色", &colours_.fore, &kind_.foreColor));
-    label->addWidget(button("cmdBackColor", "背景色", &colours_.back, &kind_.backColor));
+    label->addWidget(button("cmdForeColor", "文字色", &WatchDialog::cmdForeColor_Click));
+    label->addWidget(button("cmdBackColor", "背景色", &WatchDialog::cmdBackColor_Click));
 
     auto* controls = new QVBoxLayout;
     controls->addLayout(dates);
-    controls->addLayout(Heading("■一言コメント", "（４文字以内）"));
+    controls->addWidget(MakeLabel({}, "■一言コメント"));
     controls->addWidget(MakeLabel({}, kind_.prompt));
     controls->addLayout(label);
     return controls;
+}
+
+void WatchDialog::cmdForeColor_Click()
+{
+    ChooseColour(colours_.fore, kind_.foreColor);
+}
+
+void WatchDialog::cmdBackColor_Click()
+{
+    ChooseColour(colours_.back, kind_.backColor);
 }
 
 void WatchDialog::ChooseColour(Colour& shown, Colour& ofThisRun)

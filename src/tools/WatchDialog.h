@@ -19,11 +19,15 @@ protected:
         Colour& backColor;
     };
 
-    WatchDialog(const Kind& kind, const QString& caption, const NoteRow& row, const FieldRecord& stored,
-                const QStringList& labelsInUse, QWidget* owner);
+    WatchDialog(const Kind& kind, const QString& caption, const FieldRecord& stored, const QStringList& labelsInUse,
+                QWidget* owner);
 
 private:
+    void Form_Load();
     QLayout* MakeControls();
+
+    void cmdForeColor_Click();
+    void cmdBackColor_Click();
     void ChooseColour(Colour& shown, Colour& ofThisRun);
     void ShowColours();
 
@@ -42,10 +46,17 @@ public:
     static inline const QString kFields = "チェック, ユーザ短評, ユーザメモ";
     static inline const QStringList kLabelTables = {"T番組データ", "D番組データ"};
 
-    frmQVCheckRace(const NoteRow& row, const FieldRecord& race, const QStringList& labelsInUse, QWidget* owner);
+    frmQVCheckRace(TableFamily family, const RaceKey& key, const FieldRecord& race, const QStringList& labelsInUse,
+                   QWidget* owner);
+
+    const TableFamily flgTD;
 
 private:
     static const Kind kKind;
+
+    NoteRow Row() const override;
+
+    QLabel* lblRaceKey;
 };
 
 class frmQVCheckUma : public WatchDialog {
@@ -53,10 +64,15 @@ public:
     static inline const QString kFields = "馬名, チェック, ユーザ短評, ユーザメモ";
     static inline const QStringList kLabelTables = {"T馬基本データ"};
 
-    frmQVCheckUma(const NoteRow& row, const FieldRecord& horse, const QStringList& labelsInUse, QWidget* owner);
+    frmQVCheckUma(const QString& pedigreeNumber, const FieldRecord& horse, const QStringList& labelsInUse,
+                  QWidget* owner);
 
 private:
     static const Kind kKind;
+
+    NoteRow Row() const override;
+
+    QLabel* lblKetto;
 };
 
 } // namespace qv

@@ -24,23 +24,42 @@ QString RaceTitle(const RaceKey& key)
     return GetJyoName(key) + ' ' + key.mid(6) + 'R';
 }
 
+QString NotSaved(const RaceKey& key)
+{
+    return RaceTitle(key) + " のメモを保存できませんでした。\r\n";
+}
+
+/// Of this window's failures only a save is worth a log entry; the access layer reports its own.
+void Quietly(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const Error&) {
+    }
+}
+
 } // namespace
 
 frmQVMemo::frmQVMemo(const RaceKey& key)
-    : Form("frmQVMemo"), lblCheck(MakeBoxedLabel("lblCheck")), lblUser(MakeBoxedLabel("lblUser")),
+    : Form("frmQVMemo"), RACE_KEY(key), lblCheck(MakeBoxedLabel("lblCheck")), lblUser(MakeBoxedLabel("lblUser")),
       txtMemo(Make<MemoBox>("txtMemo"))
 {
     const auto mnuQuit_Click = Guarded("mnuQuit_Click", [this] { Unload(); });
     const auto mnuOption_Click = Guarded("mnuOption_Click", [this] { frmQVMemoOpt(this).exec(); });
     FillMenuBar(*menuBar(), {SubMenu("mnuFile", "ファイル(&F)", {{"mnuQuit", "閉じる(&Q)", mnuQuit_Click}}),
                              SubMenu("mnuTools", "ツール(&T)", {{"mnuOption", "オプション(&O)", mnuOption_Click}})});
+    connect(txtMemo, &MemoBox::textChanged, this, &frmQVMemo::txtMemo_Change);
+    LayOut();
+    Form_Load();
+}
 
+void frmQVMemo::LayOut()
+{
     lblCheck->setFont(Font(kProportionalFont, 9.75, true));
     lblCheck->setFixedWidth(Twips(1215));
     lblUser->setFont(Font(kProportionalFont, 9.75));
     lblUser->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblUser->setWordWrap(true);
-    connect(txtMemo, &MemoBox::textChanged, this, [this] { flgChange = true; });
 
     constexpr int kMargin = Twips(120);
     setCentralWidget(new QWidget);
@@ -52,38 +71,54 @@ frmQVMemo::frmQVMemo(const RaceKey& key)
     layout->addWidget(txtMemo, 1, 0, 1, 2);
     setMinimumSize(kSmallest);
     resize(kSmallest);
+}
 
-    Guard("Form_Load", [this] { RestorePlacement(*this, Keep::Both); });
-    LoadMemo(key);
+void frmQVMemo::Form_Load()
+{
+    Quietly([this] { RestorePlacement(*this, Keep::Both); });
+    LoadMemo();
+}
+
+bool frmQVMemo::Form_Unload()
+{
+    Quietly([this] { SavePlacement(*this, Keep::Both); });
+    return SaveMemo() || AskYesNo(NotSaved(RACE_KEY) + "入力した内容を破棄して閉じますか？", MsgIcon::Exclamation);
+}
+
+void frmQVMemo::txtMemo_Change()
+{
+    flgChange = true;
+    told_ = false;
 }
 
 bool frmQVMemo::Save()
 {
-    const QString failure = SaveMemo();
-    if (failure.isEmpty())
+    if (SaveMemo())
         return true;
-    MsgBox(failure + "\r\n入力した内容はメモ画面に残っています。", MsgIcon::Exclamation);
+    if (!std::exchange(told_, true))
+        MsgBox(NotSaved(RACE_KEY) + "入力した内容はメモ画面に残っています。", MsgIcon::Exclamation);
     return false;
 }
 
 bool frmQVMemo::MoveTo(const RaceKey& key)
 {
+    Quietly([this] { SavePlacement(*this, Keep::Both); });
     if (!Save())
         return false;
-    LoadMemo(key);
+    RACE_KEY = key;
+    LoadMemo();
     return true;
 }
 
-void frmQVMemo::LoadMemo(const RaceKey& key)
+void frmQVMemo::LoadMemo()
 {
-    RACE_KEY = key;
-    setWindowTitle(RaceTitle(key) + " - QVMEMO");
+    setWindowTitle(RaceTitle(RACE_KEY) + " - QVMEMO");
 
     // After a failure the box is empty. What the user then types is added to the stored text, not put in its place.
     FieldRecord race;
-    Guard("LoadMemo", [&] {
-        race =
-            NoteRow::OfRace(TableFamily::T, key).Read(DBOpn(gQVDB), "チェック, ユーザ短評, ユーザメモ").value_or(race);
+    Quietly([&] {
+        const NoteRow row = NoteRow::OfRace(TableFamily::T, RACE_KEY);
+        race = row.Read(DBOpn(gQVDB), "チェック, ユーザ短評, ユーザメモ").value_or(race);
     });
     const TaggedMemo memo = SplitMemo(race.Item("ユーザメモ"));
 
@@ -99,19 +134,12 @@ void frmQVMemo::LoadMemo(const RaceKey& key)
     flgChange = false;
 }
 
-QString frmQVMemo::SaveMemo()
+bool frmQVMemo::SaveMemo()
 {
     FinishTyping();
     if (flgChange && Guard("SaveMemo", [this] { SaveRaceMemo(DBOpn(gQVDB), RACE_KEY, loaded_, txtMemo->Text()); }))
         flgChange = false;
-    return flgChange ? RaceTitle(RACE_KEY) + " のメモを保存できませんでした。" : QString();
-}
-
-bool frmQVMemo::Form_Unload()
-{
-    Guard("Form_Unload", [this] { SavePlacement(*this, Keep::Both); });
-    const QString failure = SaveMemo();
-    return failure.isEmpty() || AskYesNo(failure + "\r\n入力した内容を破棄して閉じますか？", MsgIcon::Exclamation);
+    return !flgChange;
 }
 
 } // namespace qv

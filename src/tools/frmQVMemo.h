@@ -14,23 +14,28 @@ class frmQVMemo : public Form {
 public:
     explicit frmQVMemo(const RaceKey& key);
 
-    /// Saves a changed memo. After a failure, of which the user is told, the result is false.
+    /// Saves a changed memo; false after a failure. The user is told once, not at each race of a print-all.
     bool Save();
 
     /// Saves, then goes over to that race. False when it has to stay.
     bool MoveTo(const RaceKey& key);
 
+    RaceKey RACE_KEY; ///< Changed by MoveTo alone, so that a text never goes to another race.
+
 private:
-    void LoadMemo(const RaceKey& key);
-
-    /// What went wrong, in words for the user; empty when nothing is left unsaved.
-    QString SaveMemo();
-
+    void LayOut();
+    void Form_Load();
     bool Form_Unload() override;
+    void txtMemo_Change();
 
-    RaceKey RACE_KEY;
+    void LoadMemo();
+
+    /// False when a change is left unsaved.
+    bool SaveMemo();
+
     QString loaded_; ///< The text on which the user began.
     bool flgChange = false;
+    bool told_ = false; ///< The user knows that the text, as it is now, could not be saved.
 
     QLabel* lblCheck;
     QLabel* lblUser;

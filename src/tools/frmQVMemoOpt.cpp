@@ -19,7 +19,7 @@ frmQVMemoOpt::frmQVMemoOpt(QWidget* owner)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(MakeButton("cmdOK", "OK", Guarded("cmdOK_Click", [this] { cmdOK_Click(); })));
+    buttons->addWidget(MakeButton("cmdOK", "OK", [this] { cmdOK_Click(); }));
     buttons->addWidget(MakeButton("cmdCancel", "キャンセル", [this] { reject(); }));
 
     auto* layout = new QVBoxLayout(this);
@@ -32,8 +32,9 @@ frmQVMemoOpt::frmQVMemoOpt(QWidget* owner)
 
 void frmQVMemoOpt::cmdOK_Click()
 {
-    WriteIniFlag(QVIni(), "QVMemo", "Enabled", chkMemoEnabled->isChecked());
+    // A file that cannot be written still leaves the choice in force for this run.
     gMemoEnabled = chkMemoEnabled->isChecked();
+    Guard("cmdOK_Click", [] { WriteIniFlag(QVIni(), "QVMemo", "Enabled", gMemoEnabled); });
     accept();
 }
 

@@ -3,6 +3,8 @@
 #include "platform/forms/Placement.h"
 #include "platform/text/Text.h"
 
+#include <QLabel>
+
 namespace qv {
 namespace {
 
@@ -14,12 +16,19 @@ const QStringList kHelp = {
 
 } // namespace
 
-frmQVUser::frmQVUser(const NoteRow& row, const FieldRecord& runner, QWidget* owner)
-    : NoteDialog("frmQVUser", runner.Item("馬名"), row, owner)
+frmQVUser::frmQVUser(TableFamily family, const RaceKey& key, const QString& horseNumber, const FieldRecord& runner,
+                     QWidget* owner)
+    : NoteDialog("frmQVUser", runner.Item("馬名"), owner), flgTD(family), lblRaceKey(MakeKeyLabel("lblRaceKey", key)),
+      lblNo(MakeKeyLabel("lblNo", horseNumber))
 {
     txtUser->SetText(runner.Item("ユーザ短評"));
     txtUserMemo->SetText(runner.Item("ユーザメモ"));
     LayOut(Twips(4080, 5730), kHelp);
+}
+
+NoteRow frmQVUser::Row() const
+{
+    return NoteRow::OfRunner(flgTD, lblRaceKey->text(), lblNo->text());
 }
 
 NoteRow::Fields frmQVUser::OtherFields() const

@@ -10,10 +10,17 @@ public:
     /// What the dialog needs of the runner's row.
     static inline const QString kFields = "馬名, ユーザ短評, ユーザメモ";
 
-    frmQVUser(const NoteRow& row, const FieldRecord& runner, QWidget* owner);
+    frmQVUser(TableFamily family, const RaceKey& key, const QString& horseNumber, const FieldRecord& runner,
+              QWidget* owner);
+
+    const TableFamily flgTD;
 
 private:
+    NoteRow Row() const override;
     NoteRow::Fields OtherFields() const override;
+
+    QLabel* lblRaceKey;
+    QLabel* lblNo;
 };
 
 } // namespace qv

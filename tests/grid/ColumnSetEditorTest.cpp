@@ -1,6 +1,7 @@
 #include "app/mdlQVCommon.h"
 #include "app/mdlQVView.h"
 #include "grid/frmQVViewOpt.h"
+#include "platform/forms/Placement.h"
 #include "support/Grid.h"
 #include "support/OtherProgram.h"
 #include "support/ProgramFolder.h"
@@ -129,6 +130,16 @@ TEST_F(ColumnSetEditor, EditsCountOnlyOnceApplied)
     editor->close();
     EXPECT_TRUE(gViewOptCancel);
     EXPECT_THAT(folder.Rows("SELECT count(*) FROM 表示項目設定"), ElementsAre("3"));
+}
+
+TEST_F(ColumnSetEditor, StoredPlacesShowUntilAnEditClosesTheirGaps)
+{
+    folder.Execute("UPDATE 表示項目設定 SET 表示順 = 表示順 * 10");
+    Open();
+    EXPECT_EQ(editor->size(), Twips(8190, 5340));
+    EXPECT_THAT(Texts(Order(), 1), ElementsAre("10", "20"));
+    Toggle("馬齢");
+    EXPECT_THAT(Texts(Order(), 1), ElementsAre("1", "2", "3"));
 }
 
 TEST_F(ColumnSetEditor, TheSelectedColumnMovesWithItsButtons)

@@ -134,6 +134,25 @@ TEST_F(NotesTest, TheMemoWindowFollowsTheRaceAndClosesWithTheMainWindow)
     EXPECT_THAT(Memos(), ElementsAre(kToday + "三", kToday + "二"));
 }
 
+TEST_F(NotesTest, AHandOverTakesTheKeyboardFromTheMemoAndBringsBackAMinimisedOne)
+{
+    gMemoEnabled = true;
+    Open();
+    Choose(*view, "mnuMemo");
+    const QPointer<frmQVMemo> typedIn = static_cast<frmQVMemo*>(ShownWindow("frmQVMemo"));
+    ASSERT_TRUE(WaitFor([&] { return typedIn->isActiveWindow(); }));
+    TypeMemo("途中");
+    HandOver(kRace2);
+    EXPECT_FALSE(Loaded(typedIn));
+    EXPECT_EQ(MemoTitle(), "中山 02R - QVMEMO");
+    EXPECT_THAT(Memos(), ElementsAre(kToday + "途中", "NULL"));
+
+    ShownWindow("frmQVMemo")->showMinimized();
+    HandOver(kRace1);
+    ASSERT_EQ(MemoTitle(), "中山 01R - QVMEMO");
+    EXPECT_FALSE(ShownWindow("frmQVMemo")->isMinimized());
+}
+
 TEST_F(NotesTest, AnUnsavedMemoOutlivesItsRaceAndTheMainWindow)
 {
     gMemoEnabled = true;
@@ -144,10 +163,15 @@ TEST_F(NotesTest, AnUnsavedMemoOutlivesItsRaceAndTheMainWindow)
         const OtherProgram writer(gQVDB, "BEGIN IMMEDIATE");
         ChooseRace(*view, kRace2Name);
         Choose(*view, "mnuMemo");
+        ChooseTab(*view, "覚え");
+        EXPECT_EQ(folder.messages.size(), 1u) << "one message for one text";
+        TypeMemo("大事");
+        ShownWindow("frmQVMemo")->showMinimized();
         view->close();
     }
     EXPECT_EQ(folder.messages.size(), 2u);
     ASSERT_EQ(MemoTitle(), "中山 01R - QVMEMO");
+    EXPECT_FALSE(ShownWindow("frmQVMemo")->isMinimized());
     ShownWindow("frmQVMemo")->close();
     EXPECT_THAT(Memos(), ElementsAre(kToday + "大事", "NULL"));
 }
@@ -181,32 +205,47 @@ class OfferedFieldsTest : public MainWindowTest {
 protected:
     OfferedFieldsTest() : MainWindowTest(Data::Sample) {}
 
-    void ExpectCard(const std::vector<SetColumn>& columns)
+    void ExpectCard(CardWindow& window, const std::vector<SetColumn>& columns)
     {
         const Database database = DBOpn(gQVDB);
         Transaction rolledBack(SharedWorkspace());
         WriteColumnSet(database, "偏差値", columns);
         const qsizetype logged = folder.Log().size();
-        view->ViewData();
+        window.ViewData();
         EXPECT_THAT(folder.Log().mid(logged), IsEmpty()) << columns[0].table << '.' << columns[0].field;
-        EXPECT_GT(view->sprData.Cells().MaxRows(), 0);
+        ASSERT_TRUE(window.IsLoaded());
+        EXPECT_GT(window.sprData.Cells().MaxRows(), 0);
+    }
+
+    void ExpectEveryCard(CardWindow& window)
+    {
+        std::vector<SetColumn> all;
+        for (const QString& page : FieldPages())
+            std::ranges::copy(OfferedFields(DBOpn(gQVDB), page), std::back_inserter(all));
+        for (const SetColumn& column : all)
+            ASSERT_NO_FATAL_FAILURE(ExpectCard(window, {column}));
+        ExpectCard(window, all);
     }
 };
 
 TEST_F(OfferedFieldsTest, EachGivesACardAloneAndWithAllTheOthers)
 {
     ChooseTab(Open(), "偏差値");
-    std::vector<SetColumn> all;
-    for (const QString& page : FieldPages())
-        std::ranges::copy(OfferedFields(DBOpn(gQVDB), page), std::back_inserter(all));
 
     // A race that is over has every table filled; today's last has neither results nor late news.
     for (const RaceName& race : {RaceName{"2019/12/07", "中山", "11"}, RaceName{"2019/12/08", "中山", "12"}}) {
         ChooseRace(*view, race);
-        for (const SetColumn& column : all)
-            ExpectCard({column});
-        ExpectCard(all);
+        ExpectEveryCard(*view);
     }
+}
+
+TEST_F(OfferedFieldsTest, EachGivesACardInThePastWindowToo)
+{
+    Open();
+    HandOver(folder.Rows("SELECT max(レースキー) FROM D競走馬データ").value(0));
+    auto& past = dynamic_cast<CardWindow&>(*ShownWindow("frmQVViewKako"));
+    ChooseTab(past, "偏差値");
+    ExpectEveryCard(past);
 }
 
 } // namespace

@@ -33,16 +33,27 @@ protected:
         gUserDataUpdate = false;
     }
 
-    template <typename T, typename... Labels>
-    QWidget& Open(const NoteRow& row, const Labels&... labels)
+    static FieldRecord Read(const NoteRow& row) { return row.Read(DBOpn(gQVDB), "*").value(); }
+    QWidget& Open(QDialog* made)
     {
-        dialog = std::make_unique<T>(row, row.Read(DBOpn(gQVDB), T::kFields).value(), labels..., nullptr);
+        dialog.reset(made);
         dialog->show();
         return *dialog;
     }
-    QWidget& OpenComment() { return Open<frmQVUser>(NoteRow::OfRunner(TableFamily::T, kRace, "01")); }
-    QWidget& OpenRace() { return Open<frmQVCheckRace>(NoteRow::OfRace(TableFamily::T, kRace), QStringList()); }
-    QWidget& OpenHorse() { return Open<frmQVCheckUma>(NoteRow::OfHorse("16100001"), QStringList()); }
+    QWidget& OpenComment()
+    {
+        return Open(
+            new frmQVUser(TableFamily::T, kRace, "01", Read(NoteRow::OfRunner(TableFamily::T, kRace, "01")), nullptr));
+    }
+    QWidget& OpenRace()
+    {
+        return Open(
+            new frmQVCheckRace(TableFamily::T, kRace, Read(NoteRow::OfRace(TableFamily::T, kRace)), {}, nullptr));
+    }
+    QWidget& OpenHorse()
+    {
+        return Open(new frmQVCheckUma("16100001", Read(NoteRow::OfHorse("16100001")), {}, nullptr));
+    }
 
     void Enter(const QString& box, const QString& text) { Type(Find(*dialog, box), text); }
     void Save() { Click(*dialog, "tlbSave"); }
