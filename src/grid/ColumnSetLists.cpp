@@ -5,6 +5,7 @@
 #include "platform/forms/Controls.h"
 
 #include <QBoxLayout>
+#include <QProxyStyle>
 #include <QTabBar>
 
 #include <algorithm>
@@ -25,11 +26,14 @@ const Heading kOrder = {"表示順", 1080};
 constexpr int kTickCol = 3;
 
 /// With the style's own padding the nine pages would not fit into the editor.
-class NarrowTabs : public QTabBar {
-    QSize tabSizeHint(int index) const override
+class NarrowTabs : public QProxyStyle {
+public:
+    explicit NarrowTabs(QTabBar& tabs) { setParent(&tabs); }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
-        constexpr int kPadding = 16;
-        return {fontMetrics().horizontalAdvance(tabText(index)) + kPadding, QTabBar::tabSizeHint(index).height()};
+        constexpr int kPadding = 14;
+        return metric == PM_TabBarTabHSpace ? kPadding : QProxyStyle::pixelMetric(metric, option, widget);
     }
 };
 
@@ -59,8 +63,9 @@ void OnRowClick(Spread& list, const std::function<void(int row)>& handler)
 } // namespace
 
 FieldList::FieldList(const std::function<void()>& pageChanged, const std::function<void(const SetColumn&)>& toggle)
-    : tabViewOpt(Make<NarrowTabs>("tabViewOpt")), sprKomoku1(Make<Spread>("sprKomoku1"))
+    : tabViewOpt(Make<QTabBar>("tabViewOpt")), sprKomoku1(Make<Spread>("sprKomoku1"))
 {
+    tabViewOpt->setStyle(new NarrowTabs(*tabViewOpt));
     tabViewOpt->setUsesScrollButtons(false);
     tabViewOpt->setExpanding(false);
     for (const QString& page : FieldPages())

@@ -50,12 +50,14 @@ MemoBox::MemoBox()
 {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setTabChangesFocus(true);
-    setWordWrapMode(QTextOption::WrapAnywhere); // seeking word ends takes quadratic time in a long text without any
 }
 
 void MemoBox::SetText(const QString& text)
 {
     given_ = text;
+    clear();
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    ChooseWrap(text.size());
     setPlainText(text);
     document()->setModified(false);
 }
@@ -72,6 +74,26 @@ void MemoBox::keyPressEvent(QKeyEvent* event)
         insertPlainText("\n"); // Shift+Enter is a line break like any other, not U+2028
     else
         QPlainTextEdit::keyPressEvent(event);
+}
+
+void MemoBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    ChooseWrap(document()->characterCount() + event->commitString().size());
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+void MemoBox::insertFromMimeData(const QMimeData* source)
+{
+    ChooseWrap(document()->characterCount() + source->text().size());
+    QPlainTextEdit::insertFromMimeData(source);
+}
+
+void MemoBox::ChooseWrap(qsizetype length)
+{
+    // Seeking word ends takes quadratic time in a long text without any.
+    constexpr qsizetype kLong = 10'000;
+    if (length > kLong)
+        setWordWrapMode(QTextOption::WrapAnywhere);
 }
 
 QMimeData* MemoBox::createMimeDataFromSelection() const

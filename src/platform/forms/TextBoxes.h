@@ -32,9 +32,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
     QMimeData* createMimeDataFromSelection() const override;
 
 private:
+    /// Before the text grows to that length.
+    void ChooseWrap(qsizetype length);
+
     QString given_;
 };
 
