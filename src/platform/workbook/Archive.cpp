@@ -7,6 +7,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 namespace qv::workbook {
@@ -29,11 +30,15 @@ void Require(bool succeeded)
         throw Error(err::kInternal, "ブックを組み立てられません。");
 }
 
-/// Borrows the bytes; what is written to the source goes to memory of its own.
+/// Holds a copy: libzip 1.7 frees even borrowed bytes once it has rewritten only the end of an archive.
 Source SourceOf(const QByteArray& bytes)
 {
-    Source source(zip_source_buffer_create(bytes.constData(), bytes.size(), 0, nullptr));
+    Handle<char, std::free> copy(bytes.isEmpty() ? nullptr : static_cast<char*>(std::malloc(bytes.size())));
+    Require(copy || bytes.isEmpty());
+    std::ranges::copy(bytes, copy.get());
+    Source source(zip_source_buffer_create(copy.get(), bytes.size(), 1, nullptr));
     Require(source != nullptr);
+    copy.release(); // the source's now
     return source;
 }
 

@@ -96,6 +96,14 @@ print(*(sheet.column_dimensions[c].hidden for c in 'ABC'))
                 ElementsAre("x None  ", "7.5 y 3", "4 5 6", "False False True"));
 }
 
+TEST_F(WorkbookTest, ALargePictureAtTheFrontOfTheArchiveStays)
+{
+    Write("R", Block({{1.0}}));
+    Run("import random; pack({'xl/media/image1.png': random.Random(1).randbytes(50000), **parts()})");
+    Write("R", Block({{2.0}}));
+    EXPECT_THAT(Run("show(load()['R']); print(len(parts()['xl/media/image1.png']))"), ElementsAre("2", "50000"));
+}
+
 TEST_F(WorkbookTest, ChangesOnlyWhatItMustInAnotherProgramsWorkbook)
 {
     Run(R"(
