@@ -61,6 +61,9 @@ Connection::Connection(const QString& path, LockWait wait)
 /// SQLite notices missing pages, but would read the lost end of the last one as zeros.
 void Connection::RequireWholePages(const QString& schema, const QString& file)
 {
+    // A checkpoint that ran out of room stops in the middle of a page, which the log then still has.
+    if (QFileInfo(QFileInfo(file).canonicalFilePath() + "-wal").size() > 0)
+        return;
     const Result pageSize = Statement(handle_.get(), "PRAGMA " + QuoteName(schema) + ".page_size").Run({});
     if (QFileInfo(file).size() % static_cast<qint64>(pageSize.values.at(0).Number()) != 0)
         throw Failure(SQLITE_CORRUPT, sqlite3_errstr(SQLITE_CORRUPT));

@@ -29,6 +29,15 @@ TEST_F(DatabaseTest, ForeignAndTruncatedFilesAreRefusedAndLeftAsTheyAre)
     }
 }
 
+TEST_F(DatabaseTest, HalfAPageFromAFailedCheckpointIsNoDamage)
+{
+    OtherProgram loader("main.mdb", "PRAGMA journal_mode = WAL");
+    loader.Run("CREATE TABLE loaded AS SELECT zeroblob(9000)");
+    folder.Write("full.mdb", folder.Read("main.mdb") + QByteArray(100, '\0'));
+    folder.Write("full.mdb-wal", folder.Read("main.mdb-wal"));
+    EXPECT_EQ(Count(Open("full.mdb"), "loaded"), "1");
+}
+
 TEST_F(DatabaseTest, EachFileWithoutWriteBitsIsReadOnlyByItself)
 {
     folder.MakeReadOnly("main.mdb");
