@@ -8,6 +8,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace qv {
 
@@ -43,6 +45,13 @@ void WriteLines(const QString& path, const QStringList& lines)
     WriteFileAtomically(path, ToCp932(text));
 }
 
+/// Odds beyond a float would be written back as "inf", which is no number.
+std::optional<float> ParseOdds(const QString& text)
+{
+    const auto odds = ParseNumber(text);
+    return odds && std::abs(*odds) <= std::numeric_limits<float>::max() ? std::optional<float>(*odds) : std::nullopt;
+}
+
 std::optional<PickedBet> ParseBet(const QString& line, const QStringList& fields)
 {
     const QStringList values = line.split(u',');
@@ -50,12 +59,11 @@ std::optional<PickedBet> ParseBet(const QString& line, const QStringList& fields
         return std::nullopt;
     const auto value = [&](const QString& field) { return values[fields.indexOf(field)]; };
 
-    const auto odds = ParseNumber(value(kOdds));
-    const auto baseOdds = ParseNumber(value(kBaseOdds));
+    const auto odds = ParseOdds(value(kOdds));
+    const auto baseOdds = ParseOdds(value(kBaseOdds));
     if (value(kType).size() != 1 || !odds || !baseOdds)
         return std::nullopt;
-    const PickedBet bet{static_cast<BetType>(value(kType).front().toLatin1()), value(kHorses),
-                        static_cast<float>(*odds), static_cast<float>(*baseOdds)};
+    const PickedBet bet{static_cast<BetType>(value(kType).front().toLatin1()), value(kHorses), *odds, *baseOdds};
     return IsCombination(bet.type, bet.horses) ? std::optional(bet) : std::nullopt;
 }
 

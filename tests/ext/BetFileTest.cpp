@@ -49,9 +49,9 @@ TEST(BetFile, TheLayoutFileOrdersTheFields)
 TEST(BetFile, ADamagedFileIsAnErrorAndIsNeverOverwritten)
 {
     const TempFolder folder;
-    for (const QByteArray& damaged :
-         QByteArrayList{"1,03,4.2,3.9\r\n1,04,4.2,3", "1,03,4.2\r\n", "1,03,x,1\r\n", "9,03,1,1\r\n", "4,03,1,1\r\n",
-                        "4,0303,1,1\r\n", "1,03,1,1\r\n1,03,2,2\r\n", QByteArray(64, '\0'), "\x89PNG\r\n"}) {
+    for (const QByteArray& damaged : QByteArrayList{"1,03,4.2,3.9\r\n1,04,4.2,3", "1,03,4.2\r\n", "1,03,x,1\r\n",
+                                                    "1,03,1e39,1\r\n", "9,03,1,1\r\n", "4,03,1,1\r\n", "4,0303,1,1\r\n",
+                                                    "1,03,1,1\r\n1,03,2,2\r\n", QByteArray(64, '\0'), "\x89PNG\r\n"}) {
         folder.Write(kFile, damaged);
         BetFile file;
         EXPECT_EQ(ErrorOf([&] { file.OpenData(folder.Path(kFile)); }), err::kFileFormat) << damaged.toStdString();
