@@ -1,0 +1,112 @@
+#include "faults/Dice.h"
+#include "platform/forms/Application.h"
+#include "program/Child.h"
+#include "racecard/MainWindow.h"
+
+#include <QComboBox>
+
+namespace qv::test {
+namespace {
+
+/// Loads the same data again and again, each time in one transaction that starts by emptying the tables. Now and then
+/// it keeps its lock for longer than the viewer waits.
+constexpr char kLoader[] = R"py(
+import random, sqlite3, sys, time
+random.seed(sys.argv[1])
+database = sqlite3.connect('QV.mdb', timeout=60, isolation_level=None)
+tables = 'T番組データ', 'T競走馬データ', 'T直前情報データ', 'Tオッズ単複', 'C場'
+for table in tables: database.execute(f'CREATE TEMP TABLE new{table} AS SELECT * FROM {table}')
+print(flush=True)
+for load in range(int(sys.argv[2])):
+    time.sleep(random.uniform(0, 0.08))
+    database.execute(random.choice(['BEGIN IMMEDIATE', 'BEGIN EXCLUSIVE']) if load % 20 != 10 else 'BEGIN EXCLUSIVE')
+    for table in tables: database.execute(f'DELETE FROM {table}')
+    time.sleep(random.uniform(0, 0.03) if load % 20 != 10 else 2.5)
+    for table in tables: database.execute(f'INSERT INTO {table} SELECT * FROM new{table}')
+    database.execute('COMMIT')
+)py";
+
+constexpr int kRaces = 4;
+const QStringList kTabs = {"出馬表", "馬別オッズ"};
+
+class Loading : public MainWindowTest, public testing::WithParamInterface<const char*> {
+protected:
+    Loading() : MainWindowTest(Data::Sample) {}
+
+    struct Card {
+        QString header;
+        QStringList horses;
+        QStringList cells;
+    };
+
+    /// One click, so one build: on another tab or on another race.
+    void Browse()
+    {
+        auto& races = Find<QComboBox>(*view, "cmbRace");
+        if (dice.OneIn(3))
+            ChooseTab(*view, kTabs[view->tabView.SelectedCaption() == kTabs[0]]);
+        else
+            races.setCurrentIndex((races.currentIndex() + 1 + dice.Below(kRaces - 1)) % kRaces);
+    }
+
+    QString Asked() const { return view->Selection().Title() + view->tabView.SelectedCaption(); }
+
+    Card Shown() const
+    {
+        Card card;
+        for (const QLabel* label : view->Picture2.findChildren<QLabel*>())
+            card.header += label->text();
+        const Sheet& sheet = view->sprData.Cells();
+        for (int row = 1; row <= sheet.MaxRows(); ++row) {
+            card.horses << sheet.GetText(GetFixedCol(sheet, "血統登録番号"), row);
+            for (int col = 1; col <= sheet.MaxCols(); ++col)
+                card.cells << sheet.GetText(col, row);
+        }
+        card.horses.sort();
+        return card;
+    }
+
+    Dice dice;
+};
+
+TEST_P(Loading, TheCardIsRightOrItsFailureLoggedAndNeverAnotherRaces)
+{
+    const QString mode = GetParam();
+    ASSERT_THAT(folder.Rows("PRAGMA journal_mode = " + mode), testing::ElementsAre(mode));
+    Open();
+    QHash<QString, Card> undisturbed;
+    for (; undisturbed.size() < kRaces * kTabs.size(); Browse())
+        undisturbed[Asked()] = Shown();
+
+    Child loader("/usr/bin/python3",
+                 {"-X", "utf8", "-c", kLoader, QString::number(dice.Below(1 << 30)), QString::number(Rounds(20))});
+    loader.WaitForLine();
+    int cards = 0;
+    int failed = 0;
+    for (; loader.state() != QProcess::NotRunning; ++cards) {
+        QFile::remove("QV.log");
+        Browse();
+        const Card card = Shown();
+        const Card& right = undisturbed[Asked()];
+        if (folder.Log().isEmpty()) {
+            ASSERT_EQ(card.cells, right.cells) << Asked();
+            ASSERT_EQ(card.header, right.header) << Asked();
+        } else {
+            ++failed;
+            ASSERT_THAT(card.horses, testing::AnyOf(testing::IsEmpty(), right.horses)) << Asked();
+            ASSERT_THAT(card.header, testing::AnyOf(QString(), right.header)) << Asked();
+        }
+        DoEvents();
+    }
+    EXPECT_EQ(loader.WaitForExit(), 0) << "the viewer kept the loader out";
+    EXPECT_THAT(folder.messages, testing::IsEmpty());
+
+    Browse();
+    EXPECT_EQ(Shown().cells, undisturbed[Asked()].cells);
+    std::cout << failed << " of " << cards << " cards failed\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(, Loading, testing::Values("delete", "wal"), [](const auto& info) { return info.param; });
+
+} // namespace
+} // namespace qv::test
