@@ -40,32 +40,39 @@ CellValue ValueOf(const Cell& cell)
     return isNumber ? CellValue(ToNumber(number)) : text;
 }
 
-/// Excel keeps the yen sign and the commas of a typed amount by giving its cell a format.
+/// A format keeps what a bare number would lose: the yen sign and commas of an amount, and the zeros in front of a
+/// string of digits, each of which is a race in the past finishes "000807".
 QString NumberFormatOf(const Cell& cell)
 {
+    static const QRegularExpression zerosInFront(R"(^0\d+\z)");
     if (cell.type == CellType::Edit)
         return kTextFormat;
+    if (const QString text = cell.Text(); text.size() <= kExactDigits && text.contains(zerosInFront))
+        return QString(text.size(), '0');
     if (cell.type != CellType::Float || !(cell.money || cell.thousands))
         return {};
     return QString(cell.money ? "\"¥\"" : "") + (cell.thousands ? "#,##0" : "0") +
            (cell.decimals > 0 ? '.' + QString(cell.decimals, '0') : QString());
 }
 
-CellFormat FormatOf(const Sheet& grid, int col, int row)
+BlockCell CellOf(const Sheet& grid, int col, int row)
 {
     const Cell& cell = grid.At(col, row);
+    const CellValue value = ValueOf(cell);
     const auto border = [](bool outer) { return outer ? Border::Medium : Border::Thin; };
-    return {.fontName = cell.fontName.isEmpty() ? kProportionalFont : cell.fontName,
-            .fontSize = grid.fontSize,
-            .fontColour = cell.foreColor,
-            .bold = cell.bold,
-            .fill = row == 0 ? kHeaderFill : cell.backColor,
-            .numberFormat = NumberFormatOf(cell),
-            .alignRight = cell.type == CellType::Edit && cell.align == HAlign::Right,
-            .left = border(col == 1),
-            .right = border(col == grid.MaxCols()),
-            .top = border(row == 0),
-            .bottom = border(row == grid.MaxRows())};
+    const CellFormat format{.fontName = cell.fontName.isEmpty() ? kProportionalFont : cell.fontName,
+                            .fontSize = grid.fontSize,
+                            .fontColour = cell.foreColor,
+                            .bold = cell.bold,
+                            .fill = row == 0 ? kHeaderFill : cell.backColor,
+                            .numberFormat = NumberFormatOf(cell),
+                            .alignRight = cell.type == CellType::Edit && cell.align == HAlign::Right,
+                            .shrinkToFit = std::holds_alternative<double>(value),
+                            .left = border(col == 1),
+                            .right = border(col == grid.MaxCols()),
+                            .top = border(row == 0),
+                            .bottom = border(row == grid.MaxRows())};
+    return {value, format};
 }
 
 CellBlock BlockOf(const Sheet& grid, CardForm& form)
@@ -81,7 +88,7 @@ CellBlock BlockOf(const Sheet& grid, CardForm& form)
     for (int row = 0; row <= grid.MaxRows(); ++row) {
         std::vector<BlockCell>& cells = block.rows.emplace_back();
         for (int col = 1; col <= grid.MaxCols(); ++col) {
-            cells.push_back({ValueOf(grid.At(col, row)), FormatOf(grid, col, row)});
+            cells.push_back(CellOf(grid, col, row));
             form.StepProgress();
         }
     }
@@ -104,8 +111,8 @@ void ExportSpreadToExcel(const QString& workbookPath, const QString& sheetName, 
         const Working working(form, "EXCEL出力中です。しばらくお待ちください");
         DoEvents(); // the status text is on screen, however long the workbook takes to read
         WriteWorksheet(path, sheetName, BlockOf(grid, form), kDefaultSheets);
-    } catch (const Error& error) {
-        MsgBox("NG !!! - MAKE\n" + error.Description());
+    } catch (const std::exception& failure) {
+        MsgBox("NG !!! - MAKE\n" + AsError(failure).Description());
     }
 }
 

@@ -96,6 +96,7 @@ TEST_F(ExcelExportTest, OnlyPlainNumbersOutsideEditCellsArriveAsNumbers)
         {{.value = "1.46", .type = CellType::Float, .decimals = 1}, "n 1.5 General"},
         {{.value = "12340", .type = CellType::Float, .money = true, .thousands = true}, "n 12340 \"¥\"#,##0"},
         {{.value = "-03"}, "n -3 General"},
+        {{.value = "000807"}, "n 807 000000"},
         {{.value = "+4", .type = CellType::Edit}, "s +4 @"},
         {{.value = "1-2"}, "s 1-2 General"},
         {{.value = "1,2"}, "s 1,2 General"},
@@ -112,6 +113,7 @@ TEST_F(ExcelExportTest, OnlyPlainNumbersOutsideEditCellsArriveAsNumbers)
     Export("東京11R", grid);
 
     EXPECT_EQ(Read("for c in sheet[2]: print(c.data_type, c.value, c.number_format)"), expected);
+    EXPECT_THAT(Read("print(*{c.data_type for c in sheet[2] if c.alignment.shrinkToFit})"), ElementsAre("n"));
 }
 
 TEST_F(ExcelExportTest, EachRaceGetsASheetInPlaceOfTheDefaultOnes)

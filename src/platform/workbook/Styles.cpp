@@ -75,10 +75,12 @@ int Styles::Add(const CellFormat& format, bool quoted)
         Set(entry, flag, 1);
     if (quoted)
         Set(entry, "quotePrefix", 1);
-    if (format.alignRight) {
+    if (format.alignRight)
+        Set(Ensure(entry, "alignment"), "horizontal", "right");
+    if (format.shrinkToFit)
+        Set(Ensure(entry, "alignment"), "shrinkToFit", 1);
+    if (Child(entry, "alignment"))
         Set(entry, "applyAlignment", 1);
-        Append(entry, "alignment", {{"horizontal", "right"}});
-    }
     return cellFormats_.Settle(entry);
 }
 

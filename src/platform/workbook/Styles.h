@@ -25,7 +25,7 @@ private:
     public:
         List(Node list, std::string_view entryName);
 
-        Node Draft(Attributes attributes = {}) const { return Append(list_, entryName_, attributes); }
+        Node Draft() const { return Append(list_, entryName_); }
 
         /// The position of the draft, or of an equal entry that makes it needless.
         int Settle(Node draft);

@@ -22,6 +22,7 @@ struct CellFormat {
     Colour fill = kWhite;
     QString numberFormat; ///< A format code such as "#,##0"; empty for the general format.
     bool alignRight = false;
+    bool shrinkToFit = false; ///< Without it a number too wide for its column shows rounded, or as "#".
 
     // In black
     Border left = Border::Thin;
