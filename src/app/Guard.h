@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/mdlQVView.h"
+#include "platform/forms/MsgBox.h"
 
 namespace qv {
 
@@ -13,6 +14,21 @@ bool Guard(const QString& procedure, Body&& body)
         return true;
     } catch (const std::exception& failure) {
         gLog.WriteLog(AsError(failure), procedure);
+        return false;
+    }
+}
+
+/// The same for a failure that would otherwise pass for success: the user is shown its description, too.
+template <typename Body>
+bool GuardAloud(const QString& procedure, Body&& body)
+{
+    try {
+        body();
+        return true;
+    } catch (const std::exception& failure) {
+        const Error error = AsError(failure);
+        gLog.WriteLog(error, procedure);
+        MsgBox(error.Description(), MsgIcon::Exclamation);
         return false;
     }
 }

@@ -4,19 +4,21 @@
 #include "platform/spread/Clipboard.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 
 namespace qv {
 
 void mnuClipCopy_Click(CardWindow& window)
 {
     const Sheet& card = window.sprData.Cells();
-    CopyToClipboard(card, {{1, 0}, {card.MaxCols(), card.MaxRows()}});
+    QGuiApplication::clipboard()->setText(TabSeparated(card, {{1, 0}, {card.MaxCols(), card.MaxRows()}}));
 }
 
 void mnuCopy_Click(CardWindow& window)
 {
     const CellPlace cell = window.sprData.Current();
-    CopyToClipboard(window.sprData.Cells(), {cell, cell});
+    QGuiApplication::clipboard()->setText(window.sprData.Cells().GetText(cell.col, cell.row));
 }
 
 void mnuCopy1_Click(CardWindow& window)

@@ -8,7 +8,7 @@ class CardWindow;
 /// The whole card with its header row, the columns that are not drawn included.
 void mnuClipCopy_Click(CardWindow& window);
 
-/// The cell last right-clicked.
+/// The text of the cell last right-clicked, as it is.
 void mnuCopy_Click(CardWindow& window);
 
 /// The same, from the other pop-up menu.

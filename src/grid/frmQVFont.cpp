@@ -8,6 +8,7 @@
 #include "platform/forms/UpDown.h"
 
 #include <QGridLayout>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int kSmallest = 5;
 constexpr int kLargest = 36;
+constexpr int kTitleButtons = 120; ///< The pixels beside the caption; some desktops show their buttons regardless.
 
 } // namespace
 
@@ -26,15 +28,17 @@ frmQVFont::frmQVFont(QWidget* owner)
     lblFont->setFont(Font(kProportionalFont, 15.75));
     auto* size = new QHBoxLayout;
     size->setSpacing(2);
-    size->addWidget(lblFont);
+    size->addWidget(lblFont, 1);
     size->addWidget(MakeUpDown("UpDown1", [this](int step) { UpDown1_Change(step); }));
+    new QShortcut(Qt::Key_Up, this, [this] { UpDown1_Change(1); });
+    new QShortcut(Qt::Key_Down, this, [this] { UpDown1_Change(-1); });
 
     auto* layout = new QGridLayout(this);
     layout->addLayout(size, 0, 0, 1, 2);
-    layout->addWidget(MakeButton("cmdOK", "OK", Guarded("cmdOK_Click", [this] { cmdOK_Click(); })), 1, 0);
+    layout->addWidget(MakeButton("cmdOK", "OK", [this] { cmdOK_Click(); }), 1, 0);
     layout->addWidget(MakeButton("cmdCancel", "キャンセル", [this] { reject(); }), 1, 1);
     RemoveCloseBox();
-    FixSize(*this, Twips(2790, 1545));
+    FixSize(*this, Twips(2790, 1545).expandedTo({fontMetrics().horizontalAdvance(windowTitle()) + kTitleButtons, 0}));
 }
 
 void frmQVFont::UpDown1_Change(int step)
@@ -44,7 +48,7 @@ void frmQVFont::UpDown1_Change(int step)
 
 void frmQVFont::cmdOK_Click()
 {
-    WriteFontSize(lblFont->text().toInt());
+    GuardAloud("cmdOK_Click", [this] { WriteFontSize(lblFont->text().toInt()); });
     accept();
 }
 

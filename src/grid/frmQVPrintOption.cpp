@@ -106,19 +106,25 @@ bool frmQVPrintOption::CheckMargins()
     return false;
 }
 
+void frmQVPrintOption::WriteKeys() const
+{
+    for (const auto& flag : kFlags)
+        WriteIniFlag(QVIni(), kSection, flag.key, flag.variable);
+    for (size_t index = 0; const auto& margin : kMargins)
+        WriteIniText(QVIni(), kSection, margin.key, margins_[index++]->text());
+}
+
 void frmQVPrintOption::cmdOK_Click()
 {
     if (!CheckMargins())
         return;
-    for (size_t index = 0; const auto& flag : kFlags) {
+
+    // The settings hold for this run even when the file cannot be written.
+    for (size_t index = 0; const auto& flag : kFlags)
         flag.variable = flags_[index++]->isChecked();
-        WriteIniFlag(QVIni(), kSection, flag.key, flag.variable);
-    }
-    for (size_t index = 0; const auto& margin : kMargins) {
-        const QString typed = margins_[index++]->text();
-        margin.variable = *ParseMargin(typed);
-        WriteIniText(QVIni(), kSection, margin.key, typed);
-    }
+    for (size_t index = 0; const auto& margin : kMargins)
+        margin.variable = *ParseMargin(margins_[index++]->text());
+    GuardAloud("cmdOK_Click", [this] { WriteKeys(); });
     accept();
 }
 

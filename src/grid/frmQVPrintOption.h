@@ -16,6 +16,7 @@ public:
 
 private:
     bool CheckMargins();
+    void WriteKeys() const;
     void cmdOK_Click();
 
     std::vector<QCheckBox*> flags_;

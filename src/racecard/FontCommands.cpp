@@ -2,6 +2,7 @@
 
 #include "app/mdlQVCommon.h"
 #include "grid/frmQVFont.h"
+#include "platform/Error.h"
 #include "racecard/frmQVView.h"
 
 #include <QAction>
@@ -15,7 +16,12 @@ constexpr int kSmall = 9;
 
 void SetFontSize(frmQVView& view, int points)
 {
-    WriteFontSize(points);
+    try {
+        WriteFontSize(points);
+    } catch (const Error&) {
+        TickFontSize(view, ReadFontSize());
+        throw;
+    }
     view.ViewData();
 }
 

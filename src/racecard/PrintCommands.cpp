@@ -17,13 +17,25 @@ namespace {
 
 constexpr int kRacingDayLength = 6; ///< Venue, year, meeting and day at the front of a race key.
 
-PrintOptions PrintSetting(const frmQVView& view)
+void SetPrintSetting(frmQVView& view)
 {
-    return {.header = {view.Selection().Title() + ' ' + view.tabView.SelectedCaption(), ""},
-            .marginTop = gPrintMarginTop,
-            .marginBottom = gPrintMarginBottom,
-            .smartPrint = gPrintSmartPrint,
-            .colour = gPrintColor};
+    view.sprData.printOptions = {.header = {view.Selection().Title() + ' ' + view.tabView.SelectedCaption(), ""},
+                                 .marginTop = gPrintMarginTop,
+                                 .marginBottom = gPrintMarginBottom,
+                                 .smartPrint = gPrintSmartPrint,
+                                 .colour = gPrintColor};
+}
+
+/// A job that went out shows nothing on screen, so one that did not says so in the status bar on its way to the log.
+void ShowingFailure(frmQVView& view, const Handler& print)
+{
+    view.SetStatus({});
+    try {
+        print();
+    } catch (const Error& error) {
+        view.SetStatus("印刷できません：" + error.Description());
+        throw;
+    }
 }
 
 /// An Error unless the card on show is then that race's.
@@ -45,15 +57,17 @@ void PrintRaces(frmQVView& view, const Database& database, const Sql& keys)
     const auto resume = qScopeGuard([&] { timView.start(); });
     const Hourglass hourglass;
 
-    Pacer pacer;
-    for (Recordset races = TBOpn(database, keys); !races.Eof(); races.MoveNext()) {
-        ShowRace(view, database, races[0].Text());
-        mnuPrint_Click(view);
-        if (pacer.Due()) {
-            const Disabled disabled(view);
-            DoEvents();
+    ShowingFailure(view, [&] {
+        Pacer pacer;
+        for (Recordset races = TBOpn(database, keys); !races.Eof(); races.MoveNext()) {
+            ShowRace(view, database, races[0].Text());
+            mnuPrint_Click(view);
+            if (pacer.Due()) {
+                const Disabled disabled(view);
+                DoEvents();
+            }
         }
-    }
+    });
 }
 
 } // namespace
@@ -65,12 +79,14 @@ void mnuUser_Click(frmQVView& view)
 
 void mnuPreview_Click(frmQVView& view)
 {
-    frmQVPreview(view.sprData.Cells(), PrintSetting(view), &view).exec();
+    SetPrintSetting(view);
+    ShowingFailure(view, [&] { frmQVPreview(view.sprData.Cells(), view.sprData.printOptions, &view).exec(); });
 }
 
 void mnuPrint_Click(frmQVView& view)
 {
-    PrintSheet(view.sprData.Cells(), PrintSetting(view));
+    SetPrintSetting(view);
+    ShowingFailure(view, [&] { PrintSheet(view.sprData.Cells(), view.sprData.printOptions); });
 }
 
 void mnuPrintJo_Click(frmQVView& view)

@@ -63,6 +63,21 @@ TEST(PageSetup, ABadMarginOrCancelStoresNothing)
     EXPECT_EQ(folder.Read("QV.INI"), before);
 }
 
+TEST(PageSetup, AFileThatCannotBeWrittenIsToldAndTheSettingsHoldForThisRun)
+{
+    ProgramFolder folder(Data::None);
+    folder.MakeReadOnly(".");
+    frmQVPrintOption dialog(nullptr);
+    dialog.show();
+    Type(Find(dialog, "txtPrintMarginTop"), "100");
+    Click(dialog, "cmdOK");
+
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(gPrintMarginTop, 100);
+    ASSERT_EQ(folder.messages.size(), 1u);
+    EXPECT_TRUE(folder.messages[0].text.contains("QV.INI"));
+}
+
 TEST(FontDialog, StepsWithinItsRangeAndStoresOnOkAlone)
 {
     const ProgramFolder folder(Data::None);
@@ -109,6 +124,7 @@ TEST(Preview, PagesZoomsAndPrintsWhatItShows)
     printer.usable = false;
     Click(dialog, "cmdPrint");
     EXPECT_EQ(folder.Log().filter("vaSpreadPreview1").size(), 1);
+    EXPECT_EQ(folder.messages.size(), 1u);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -33,6 +34,8 @@ protected:
         }
         return cards;
     }
+
+    QString Status() const { return Find<QLabel>(*view, "lblStatus").text(); }
 
     void Press(QWidget& window, Qt::Key key)
     {
@@ -100,18 +103,24 @@ TEST_F(OutputCommands, ARaceThatCannotBeShownIsNotPrintedAsAnother)
     QStringList cards = Printed();
     EXPECT_EQ(cards.removeDuplicates(), 0);
     EXPECT_TRUE(Logged("mnuPrintToday_Click"));
+    EXPECT_NE(Status(), "");
 }
 
-TEST_F(OutputCommands, WithoutAPrinterEachCommandIsLoggedOnceAndHandOversGoOn)
+TEST_F(OutputCommands, WithoutAPrinterEachCommandSaysSoIsLoggedOnceAndHandOversGoOn)
 {
     printer.usable = false;
     Open(kRace1Name);
 
-    for (const QString command : {"mnuPrint", "mnuPrintJo", "mnuPrintToday"})
+    for (const QString command : {"mnuPrint", "mnuPrintJo", "mnuPrintToday"}) {
         Choose(*view, command);
-
-    for (const QString command : {"mnuPrint", "mnuPrintJo", "mnuPrintToday"})
+        EXPECT_EQ(Status(), "印刷できません：使用できるプリンタがありません") << command;
         EXPECT_EQ(folder.Log().filter(command + "_Click").size(), 1) << command;
+    }
+    EXPECT_EQ(folder.Log().size(), 3);
+
+    printer.usable = true;
+    Choose(*view, "mnuPrint");
+    EXPECT_EQ(Status(), "");
     HandOver(kRace2);
     EXPECT_EQ(view->RACE_KEY, kRace2);
 }
@@ -139,7 +148,9 @@ TEST_F(OutputCommands, EachWindowCopiesItsOwnCardOrCell)
             return QApplication::clipboard()->text();
         };
         EXPECT_EQ(copyCell("馬名", "mnu馬名"), "ウマ" + window->RACE_KEY + "02");
-        EXPECT_EQ(copyCell("枠番", "mnuその他"), "2");
+        const QString memo = "\"本命\"\r\n出遅れ注意";
+        Spread::Edit(window->sprData)->SetText(Headers(*window).indexOf("枠番") + 1, 2, memo);
+        EXPECT_EQ(copyCell("枠番", "mnuその他"), memo);
     }
 }
 
@@ -161,6 +172,11 @@ TEST_F(OutputCommands, TheFontCommandsStoreTheSizeAndRebuildTheCard)
     EXPECT_EQ(view->sprData.Cells().fontSize, 13);
     EXPECT_TRUE(view->Command("mnuFontE").isChecked());
     EXPECT_FALSE(view->Command("mnuFontM").isChecked());
+
+    folder.MakeReadOnly("QV.INI");
+    Choose(*view, "mnuFontL");
+    EXPECT_TRUE(Logged("mnuFontL_Click"));
+    EXPECT_TRUE(view->Command("mnuFontE").isChecked());
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "platform/spread/Clipboard.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -28,11 +26,6 @@ QString TabSeparated(const Sheet& sheet, const Block& block)
         lines << fields.join('\t');
     }
     return lines.join('\n');
-}
-
-void CopyToClipboard(const Sheet& sheet, const Block& block)
-{
-    QGuiApplication::clipboard()->setText(TabSeparated(sheet, block));
 }
 
 } // namespace qv

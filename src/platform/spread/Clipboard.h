@@ -8,6 +8,4 @@ namespace qv {
 /// quotes around a text that holds a tab, a quote or a line break.
 QString TabSeparated(const Sheet& sheet, const Block& block);
 
-void CopyToClipboard(const Sheet& sheet, const Block& block);
-
 } // namespace qv

@@ -121,10 +121,14 @@ void Printout::PaintPage(QPainter& painter, int page)
     painter.translate(GridArea(orientation_).topLeft());
     painter.scale(scale_, scale_);
     const QTransform corner = painter.transform();
-    painter.translate(-grid_.Left(body.first.col), 0);
-    grid_.Paint(painter, header, overlays);
-    painter.translate(0, grid_.HeaderHeight() - grid_.Top(body.first.row));
+    const int left = grid_.Left(body.first.col);
+
+    // The header row comes last, or a coarse device would round the body's background over the line between them.
+    painter.translate(-left, grid_.HeaderHeight() - grid_.Top(body.first.row));
     grid_.Paint(painter, body, overlays);
+    painter.setTransform(corner);
+    painter.translate(-left, 0);
+    grid_.Paint(painter, header, overlays);
 
     // The cells bring only their right and lower lines.
     painter.setTransform(corner);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/spread/Printout.h"
 #include "platform/spread/SheetPainter.h"
 
 #include <QTableView>
@@ -31,6 +32,8 @@ public:
     };
 
     explicit Spread(QWidget* parent = nullptr);
+
+    PrintOptions printOptions;
 
     const Sheet& Cells() const;
 
