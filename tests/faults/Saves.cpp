@@ -1,10 +1,9 @@
 #include "faults/Saves.h"
 
+#include "app/Guard.h"
 #include "app/mdlQVCommon.h"
-#include "app/mdlQVView.h"
 #include "db/mdlKTAccess.h"
 #include "grid/ColumnSetDraft.h"
-#include "platform/os/Clock.h"
 #include "platform/os/SettingsStore.h"
 #include "platform/spread/Sheet.h"
 #include "platform/workbook/Workbook.h"
@@ -166,13 +165,19 @@ bool SaveBets(int step)
     return true;
 }
 
-/// The step is the race. Bets that were stored count as saved, wherever the hand-over leaves them.
+/// The step is the race. The bets of an odd one wait in the table, and leave with those of the next, as they do at OK
+/// in 印より投票. Bets count as saved once they are stored or sent.
 bool HandBetsOver(int step)
 {
-    StoreBets(Number(step).rightJustified(8, u'0'), {{BetType::Quinella, "0102"}, {BetType::Quinella, "0103"}});
-    FixClock(QDateTime({2019, 12, 8}, {12, 0}).addSecs(step));
-    ExecBetHandOver(gAppDir + "temp/");
-    return true;
+    auto result = HandOverResult::NoAddin;
+    const bool committed = Guard("HandBetsOver", [&] {
+        Transaction transaction(SharedWorkspace());
+        StoreBets(Number(step).rightJustified(8, u'0'), {{BetType::Quinella, "0102"}, {BetType::Quinella, "0103"}});
+        if (step % 2 == 0)
+            result = ExecBetHandOver(gAppDir + "temp/");
+        transaction.Commit();
+    });
+    return committed || result == HandOverResult::Started;
 }
 
 // clang-format off

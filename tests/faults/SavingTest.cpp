@@ -105,11 +105,11 @@ TEST_P(Saving, AKillLeavesTheLastReportedSaveOrTheWholeNextOne)
     EXPECT_THAT(folder.Log(), testing::IsEmpty());
     std::cout << kills << " kills in " << step << " saves; " << journals << " left a journal\n";
 
-    // A kill between the add-in's start and the commit leaves bets that go out once more.
+    // A kill between the add-in's start and the commit leaves the bets that were waiting to go out once more.
     if (handsOver) {
-        const int twice = witness.Ask("sum(times - 1 for times in handed_over().values())").toInt();
-        EXPECT_LE(twice, kills);
-        std::cout << twice << " made bets go out twice\n";
+        EXPECT_EQ(witness.Ask("[race for race, times in handed_over().items() if race % 2 == 0 and times > 1]"), "[]");
+        std::cout << witness.Ask("sum(times > 1 for times in handed_over().values())").toStdString()
+                  << " races' waiting bets went out again\n";
     }
 }
 
