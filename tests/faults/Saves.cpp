@@ -95,7 +95,7 @@ bool SaveMemo(int step)
 
 bool SaveLabel(int step)
 {
-    frmQVCheckRace dialog(NoteRow::OfRace(TableFamily::T, kSavedRace), {}, {}, nullptr);
+    frmQVCheckRace dialog(TableFamily::T, kSavedRace, {}, {}, nullptr);
     Type(Find(dialog, "cmbCheck"), Mark(step));
     Type(Find(dialog, "txtUserMemo"), LongText(step));
     Find<QAction>(dialog, "tlbSave").trigger();
