@@ -16,9 +16,9 @@ std::optional<EarlierRuns> ReadEarlierRuns(const Database& database, const RaceK
 
     EarlierRuns horse{runner["馬名"].Text()};
     for (int i = 0; i < kEarlierRuns; ++i) {
-        const Recordset run = TBOpr(database, {"SELECT * FROM 前走データ WHERE 競走成績キー = ?", {runner[i + 1]}});
+        const Recordset run = TBOpn(database, {"SELECT * FROM 前走データ WHERE 競走成績キー = ?", {runner[i + 1]}});
         if (!run.Eof())
-            TBTak(horse.runs[i], run);
+            TBTak(horse.datKako[i], run);
     }
     return horse;
 }

@@ -15,7 +15,7 @@ using Runs = std::array<FieldRecord, kEarlierRuns>;
 
 struct EarlierRuns {
     QString horseName;
-    Runs runs;
+    Runs datKako;
 };
 
 /// None when this week's card has no such runner.

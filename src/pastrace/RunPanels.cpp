@@ -12,7 +12,6 @@ namespace qv {
 namespace {
 
 constexpr Colour kStripColour = Rgb(255, 255, 239);
-constexpr Colour kCommentColour = Rgb(72, 80, 96);
 constexpr int kLineHeight = 14;
 constexpr int kGap = 4;
 
@@ -38,13 +37,13 @@ struct RunLabel {
 // clang-format off
 const std::vector<RunLabel> kLines[] = {
     {{"年月日", 975}, {"回", 135, kCentred}, {"場", 375}, {"日", 135, kCentred}, {"R", 375, kCentred},
-     {"レース名", 1335, kFills}, {"着順", 495, kCentred | kBold | kLarge}},
+     {"レース名", 1335, kFills}, {"着順", 375, kCentred | kBold | kLarge}},
 
     {{"距離", 375}, {"芝ダート", 195}, {"馬場状態", 375}, {"タイム", 615, kCentred | kBold},
      {"前３Ｆ", 375, kCentred}, {"後３Ｆ", 375, kCentred},
      {"コーナー順位1", 255, kCentred | kFramed}, {"コーナー順位2", 255, kCentred | kFramed},
      {"コーナー順位3", 255, kCentred | kFramed}, {"コーナー順位4", 255, kCentred | kFramed},
-     {"1(2)着馬名", 1095, kFills}, {"1(2)着タイム差", 495, kCentred}},
+     {"1(2)着馬名", 1095, kFills}, {"1(2)着タイム差", 375}},
 
     {{"騎手名", 975}, {"斤量", 375, kCentred}, {"馬具", 1455, kFills}, {"馬体", 210}, {"直前パドック指数", 255},
      {"気配", 615}, {"ＩＤＭ", 495, kCentred | kFramed | kBold | kGreenText}, {"上昇度", 495, kCentred | kBold | kTrend}},
@@ -133,8 +132,6 @@ void Dress(QLabel& label, unsigned look)
         label.setFrameShape(QFrame::StyledPanel);
     if (look & kGreenText)
         SetForeColor(label, kGreen);
-    if (look & kComment)
-        SetForeColor(label, kCommentColour);
     if (look & kTrend)
         ColourTrend(label);
 }
@@ -164,9 +161,13 @@ void AddLine(const std::vector<RunLabel>& line, const Runs& runs, const std::vec
 QWidget* MakeStrip(int run)
 {
     const QString upright = QString(kCaptions[run]).split(QString(), Qt::SkipEmptyParts).join(u'\n');
-    QLabel* strip = MakeBoxedLabel(ArrayName("Label1", run), upright);
+    auto* strip = Make<QFrame>(ArrayName("Label2", run));
+    strip->setFrameShape(QFrame::StyledPanel);
     strip->setFixedWidth(Twips(495));
     SetBackColor(*strip, kStripColour);
+    auto* layout = new QVBoxLayout(strip);
+    layout->setContentsMargins({});
+    layout->addWidget(MakeLabel(ArrayName("Label1", run), upright), 0, Qt::AlignCenter);
     return strip;
 }
 

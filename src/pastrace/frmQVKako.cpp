@@ -33,7 +33,7 @@ frmQVKako::frmQVKako(const EarlierRuns& horse) : Form("frmQVKako")
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);
     setCentralWidget(scroller);
-    QWidget* panels = MakeRunPanels(horse.runs);
+    QWidget* panels = MakeRunPanels(horse.datKako);
     scroller->setWidget(panels);
 
     // As large as the panels need; what the screen has no room for scrolls.

@@ -3,12 +3,11 @@
 #include "app/mdlQVCommon.h"
 #include "app/mdlQVView.h"
 #include "app/mdlZeller.h"
-#include "card/CardWindow.h"
 #include "db/Deviation.h"
-#include "ext/FavoFetcher.h"
 #include "platform/forms/Application.h"
 #include "platform/os/Clock.h"
 #include "platform/text/Dates.h"
+#include "racecard/frmQVView.h"
 #include "sys/mdlKTTopMost.h"
 
 namespace qv {
@@ -20,7 +19,7 @@ void Announce(CardWindow& view, const QString& step)
     DoEvents();
 }
 
-void FetchPreRaceData(CardWindow& view)
+void FetchPreRaceData(frmQVView& view)
 {
     const Working working(view, {});
     Announce(view, "最新直前情報を取得しています。");
@@ -31,14 +30,14 @@ void FetchPreRaceData(CardWindow& view)
     Announce(view, "直前情報の偏差値を計算しています。");
     CalcHensa("TY");
     if (gQVFavoGetAfter == "True")
-        FavoFetcher(gQVDB).Fetch({}, 0);
+        view.Favo.Fetch({}, 0);
 
     Announce(view, "データを再表示しています。");
 }
 
 } // namespace
 
-void mnuDownload_Click(CardWindow& view)
+void mnuDownload_Click(frmQVView& view)
 {
     const Hourglass untilShown;
     FetchPreRaceData(view);

@@ -4,10 +4,11 @@
 namespace qv {
 
 class CardWindow;
+class frmQVView;
 
 /// Has Zeller fetch today's pre-race data, renews what is derived from them and shows the card again. Meanwhile the
 /// window paints, but takes neither input nor a handed-over race.
-void mnuDownload_Click(CardWindow& view);
+void mnuDownload_Click(frmQVView& view);
 
 /// Shows what other programs have loaded since the card was built.
 void mnuReplace_Click(CardWindow& view);

@@ -40,7 +40,7 @@ frmQVView& frmQVView::Open()
 }
 
 frmQVView::frmQVView()
-    : CardWindow("frmQVView", TableFamily::T), handOver(*this), lists_(Picture1, [this] { ViewData(); })
+    : CardWindow("frmQVView", TableFamily::T), handOver(*this), Favo(gQVDB), lists_(Picture1, [this] { ViewData(); })
 {
     AddMenus(*this);
     AddBetColumns(*this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "card/CardWindow.h"
+#include "ext/FavoFetcher.h"
 #include "racecard/HandOver.h"
 #include "racecard/RaceLists.h"
 #include "racecard/RaceMemo.h"
@@ -22,6 +23,7 @@ public:
 
     HandOver handOver;
     RaceMemo memo;
+    const FavoFetcher Favo;
 
 private:
     frmQVView();

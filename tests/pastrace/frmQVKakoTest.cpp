@@ -60,7 +60,7 @@ protected:
 TEST_F(FiveRunCard, ShowsEveryFieldOfTheQueryOnceInItsRunsPanel)
 {
     for (const QString& field : fields)
-        horse.runs[1].SetItem(field, field);
+        horse.datKako[1].SetItem(field, field);
     const frmQVKako& card = Show();
 
     QStringList shown;
@@ -69,7 +69,7 @@ TEST_F(FiveRunCard, ShowsEveryFieldOfTheQueryOnceInItsRunsPanel)
     EXPECT_THAT(shown, testing::UnorderedElementsAreArray(fields));
     EXPECT_EQ(Find<QLabel>(card, "lbl前3F_1").text(), "前３Ｆ");
     EXPECT_EQ(Find<QLabel>(card, "lbl1_2着馬名_1").text(), "1(2)着馬名");
-    EXPECT_EQ(Find<QLabel>(card, "Label1_1").text(), "前\n二\n走");
+    EXPECT_EQ(Find<QLabel>(Find(card, "Label2_1"), "Label1_1").text(), "前\n二\n走");
     ExpectNoTextCut(card);
     EXPECT_EQ(Overflow(card), QSize(0, 0));
 }
@@ -79,7 +79,7 @@ TEST_F(FiveRunCard, ColoursTheTrend)
     const std::pair<const char*, Colour> trends[] = {
         {"AA", kRed}, {"Ａ", kRed}, {"Ｂ", kBlue}, {"", kBlue}, {"Ｃ", kWhite}};
     for (int run = 0; run < 5; ++run)
-        horse.runs[run].SetItem("上昇度", trends[run].first);
+        horse.datKako[run].SetItem("上昇度", trends[run].first);
     const frmQVKako& card = Show();
 
     for (int run = 0; run < 5; ++run) {
@@ -93,13 +93,13 @@ TEST_F(FiveRunCard, GrowsForALongCommentAndScrollsOnceTheScreenIsFull)
 {
     const QString sentence = "直線で前が詰まり、追い出しが遅れた。";
     const int plainWidth = Show().width();
-    horse.runs[0].SetItem("レースコメント", sentence.repeated(8));
+    horse.datKako[0].SetItem("レースコメント", sentence.repeated(8));
     const frmQVKako& tall = Show();
     ExpectNoTextCut(tall);
     EXPECT_EQ(tall.width(), plainWidth);
     EXPECT_EQ(Overflow(tall), QSize(0, 0));
 
-    horse.runs[4].SetItem("脚元コメント", sentence.repeated(100));
+    horse.datKako[4].SetItem("脚元コメント", sentence.repeated(100));
     const frmQVKako& full = Show();
     ExpectNoTextCut(full);
     EXPECT_LT(full.height(), full.screen()->availableSize().height());
