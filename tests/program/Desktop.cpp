@@ -22,8 +22,9 @@ QProcessEnvironment EnvironmentOf(const QString& display, const QString& home)
 
 } // namespace
 
+// Keys do not repeat (-r), or a press that a busy machine drags out would count twice.
 Desktop::Desktop()
-    : server_("Xvfb", {"-displayfd", "1", "-screen", "0", "1600x1000x24", "-noreset", "-nolisten", "tcp"}),
+    : server_("Xvfb", {"-displayfd", "1", "-screen", "0", "1600x1000x24", "-noreset", "-r", "-nolisten", "tcp"}),
       environment_(EnvironmentOf(server_.WaitForLine(), home_.path())),
       windowManager_("openbox", {"--sm-disable", "--config-file", QV_OPENBOX_CONFIG, "--startup", "echo ready"},
                      environment_)
@@ -32,9 +33,14 @@ Desktop::Desktop()
     }
 }
 
+Child Desktop::Start(const QString& program, const QStringList& arguments) const
+{
+    return {program, arguments, environment_};
+}
+
 Child Desktop::StartViewer(const QStringList& arguments) const
 {
-    return {BuiltProgram("QVView"), arguments, environment_};
+    return Start(BuiltProgram("QVView"), arguments);
 }
 
 QStringList Desktop::Titles() const
@@ -83,6 +89,17 @@ void Desktop::Press(const QString& window, const QStringList& keys) const
     Run("xdotool", QStringList{"key"} + keys);
 }
 
+void Desktop::Type(const QString& window, const QString& text) const
+{
+    Activate(window);
+    Run("xdotool", {"type", QString(text).replace(u'\n', u'\r')}); // Return, not the Linefeed key
+}
+
+QString Desktop::Clipboard() const
+{
+    return Ask("xclip -out -selection clipboard");
+}
+
 void Desktop::Click(const QString& window, QPoint point, Button button) const
 {
     PointAt(window, point);
@@ -96,6 +113,20 @@ void Desktop::DoubleClick(const QString& window, QPoint point) const
     Run("xdotool", {"click", "--repeat", "2", "--delay", "20", "1"});
 }
 
+void Desktop::Move(const QString& window, QPoint corner) const
+{
+    Run("xdotool",
+        {"windowmove", "--sync", WaitForWindow(window), QString::number(corner.x()), QString::number(corner.y())});
+}
+
+QRect Desktop::Geometry(const QString& window) const
+{
+    // WINDOW, X, Y, WIDTH and HEIGHT, each on a line of its own
+    const QStringList lines = Ask("xdotool getwindowgeometry --shell " + WaitForWindow(window)).split(u'\n');
+    const auto value = [&](int line) { return lines.value(line).section(u'=', 1).toInt(); };
+    return {value(1), value(2), value(3), value(4)};
+}
+
 void Desktop::Close(const QString& window) const
 {
     Run("wmctrl", {"-i", "-c", WaitForWindow(window)});
@@ -104,14 +135,9 @@ void Desktop::Close(const QString& window) const
 QList<Desktop::Window> Desktop::Windows() const
 {
     // It fails while there is no window, and when one goes just as it is read; the caller looks again.
-    Child list("sh", {"-c", "wmctrl -l 2>/dev/null"}, environment_);
-    list.WaitForExit();
-
     QList<Window> windows;
-    while (list.canReadLine()) {
-        const QString line = list.WaitForLine(); // id, desktop, host, title
+    for (const QString& line : Ask("wmctrl -l").split(u'\n', Qt::SkipEmptyParts)) // id, desktop, host, title
         windows.append({line.section(u' ', 0, 0), line.section(u' ', 3, -1, QString::SectionSkipEmpty)});
-    }
     return windows;
 }
 
@@ -120,6 +146,13 @@ void Desktop::PointAt(const QString& window, QPoint point) const
     Activate(window);
     Run("xdotool",
         {"mousemove", "--window", WaitForWindow(window), QString::number(point.x()), QString::number(point.y())});
+}
+
+QString Desktop::Ask(const QString& command) const
+{
+    Child tool = Start("sh", {"-c", "exec " + command + " 2>/dev/null"});
+    tool.WaitForExit();
+    return QString::fromUtf8(tool.readAllStandardOutput());
 }
 
 void Desktop::Run(const QString& tool, const QStringList& arguments) const

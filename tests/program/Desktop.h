@@ -2,7 +2,7 @@
 
 #include "program/Child.h"
 
-#include <QPoint>
+#include <QRect>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -19,7 +19,8 @@ public:
 
     Desktop();
 
-    /// Starts QVView on this display, in the current directory.
+    // On this display, in the current directory
+    Child Start(const QString& program, const QStringList& arguments = {}) const;
     Child StartViewer(const QStringList& arguments = {}) const;
 
     /// The titles of the visible windows, the oldest first.
@@ -37,9 +38,19 @@ public:
     /// Keys as xdotool names them: {"alt+f", "q"}.
     void Press(const QString& window, const QStringList& keys) const;
 
+    /// Characters that the keyboard has keys for.
+    void Type(const QString& window, const QString& text) const;
+
+    /// Empty while no program offers a text.
+    QString Clipboard() const;
+
     // The point is in the window's client area.
     void Click(const QString& window, QPoint point, Button button = Button::Left) const;
     void DoubleClick(const QString& window, QPoint point) const;
+
+    // On the screen
+    void Move(const QString& window, QPoint corner) const;
+    QRect Geometry(const QString& window) const;
 
     /// What the close box does.
     void Close(const QString& window) const;
@@ -53,6 +64,7 @@ private:
     QList<Window> Windows() const;
     void PointAt(const QString& window, QPoint point) const;
     void Run(const QString& tool, const QStringList& arguments) const;
+    QString Ask(const QString& command) const; ///< What it prints; it may fail.
 
     QTemporaryDir home_; ///< Keeps the developer's own desktop settings out.
     Child server_;

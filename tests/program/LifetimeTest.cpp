@@ -1,41 +1,20 @@
-#include "app/mdlQVView.h"
 #include "program/Desktop.h"
-#include "racecard/frmQVView.h"
+#include "program/Viewer.h"
 #include "support/ProgramFolder.h"
 
-#include <QFile>
-#include <QTest>
 #include <gmock/gmock.h>
 
 namespace qv::test {
 namespace {
 
-const QString kMain = " - 今週データ";
-const QString kPast = " - 過去データ";
-const QString kFiveRuns = " - 過去５走詳細データ";
-const QString kPaddock = "パドック詳細情報";
-
-/// Where the viewer will draw a cell of its first card: found on a window of our own, off the screen.
-QPoint CellPoint(const QString& header, int row)
-{
-    gMemoEnabled = false;
-    const std::unique_ptr<frmQVView> view(&frmQVView::Open());
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
-    const Spread& grid = view->sprData;
-    return grid.viewport()->mapTo(view.get(), grid.CellRect({GetColByCaption(grid.Cells(), header), row}).center());
-}
-
 class Lifetime : public testing::Test {
 protected:
     Lifetime() { folder.Write("QV.INI", "[QVMemo]\r\nEnabled=OFF\r\n"); }
 
-    void HandOver(const RaceKey& key) const
+    void HandOverPastRace() const
     {
-        folder.Write("request", "[QVView]\r\nRACE_KEY=" + key.toLatin1() + "\r\n");
-        ASSERT_TRUE(QFile::rename("request", "QVView.ini"));
+        HandOverRace(folder, folder.Rows("SELECT min(レースキー) FROM D番組データ").front());
     }
-
-    void HandOverPastRace() const { HandOver(folder.Rows("SELECT min(レースキー) FROM D番組データ").front()); }
 
     void ExpectCleanEnd(Child& viewer) const
     {
@@ -76,7 +55,7 @@ TEST_F(Lifetime, AHiddenHostGoesOnTakingRacesAndEndsWithThePastWindow)
     desktop.Close(kMain);
     ASSERT_TRUE(desktop.ShowsOnly({kPast}));
 
-    HandOver("06195211");
+    HandOverRace(folder, "06195211");
     ASSERT_TRUE(desktop.ShowsOnly({"2019/12/08 中山 11R" + kMain, kPast}));
     desktop.Close(kPast);
     ASSERT_TRUE(desktop.ShowsOnly({kMain}));
