@@ -15,6 +15,7 @@ QProcessEnvironment EnvironmentOf(const QString& display, const QString& home)
     environment.insert("DISPLAY", ':' + display);
     environment.insert("QT_QPA_PLATFORM", "xcb");
     environment.insert("LC_ALL", "C.UTF-8");
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:"); // libdbus leaks when it has to look for a bus
     for (const char* folder : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
         environment.insert(folder, home);
     return environment;
