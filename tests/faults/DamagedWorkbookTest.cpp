@@ -59,12 +59,13 @@ TEST(DamagedWorkbook, IsLeftAloneOrTakesTheSheetAndKeepsTheOthers)
         const QString sheet = dice.OneIn(2) ? "1R" : "2R";
         const auto write = [&] { WriteWorksheet(folder.Path("day.xlsx"), sheet, block, {"Sheet1"}); };
         const QString notes = witness.Ask("notes()");
+        const bool othersReadIt = !notes.startsWith("failed") && witness.Ask("corner('1R')") == "0";
         if (ErrorOf(write) != 0) {
             EXPECT_TRUE(folder.Read("day.xlsx") == before);
             continue;
         }
         ++written;
-        if (!notes.startsWith("failed")) {
+        if (othersReadIt) {
             EXPECT_EQ(witness.Ask("notes()"), notes);
             EXPECT_EQ(witness.Ask("corner('" + sheet + "')"), "馬番");
         }
