@@ -16,23 +16,10 @@ namespace {
 
 constexpr int kFillAttempts = 3;
 
-QComboBox* MakeList(const QString& name, int twips, const Handler& changed)
-{
-    auto* list = Make<QComboBox>(name);
-    list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    list->setMinimumWidth(Twips(twips));
-    list->setMaxVisibleItems(12);
-    QObject::connect(list, &QComboBox::currentIndexChanged, list, Guarded(name + "_Click", changed));
-    return list;
-}
-
 /// The list with an up-down control beside it.
 QWidget* WithUpDown(QComboBox* list)
 {
     QWidget* upDown = MakeUpDown("UpDown1", [list](int step) {
-        // A held arrow repeats during a slow build too, where the list would run ahead of the card.
-        if (!IsEnabled(*list->window()))
-            return;
         if (const int index = list->currentIndex() + step; index >= 0 && index < list->count())
             list->setCurrentIndex(index);
     });
@@ -49,14 +36,8 @@ QWidget* WithUpDown(QComboBox* list)
     return pair;
 }
 
-void SelectQuietly(QComboBox& list, int index)
-{
-    const QSignalBlocker quiet(list);
-    list.setCurrentIndex(index);
-}
-
 /// False when the query does not open. A row without a value is logged and costs only its own item.
-bool Fill(QComboBox& list, const Database& database, const Sql& query, QString (*itemText)(const QString&))
+bool Fill(ChoiceList& list, const Database& database, const Sql& query, QString (*itemText)(const QString&))
 {
     const QSignalBlocker quiet(list);
     list.clear();
@@ -70,15 +51,36 @@ bool Fill(QComboBox& list, const Database& database, const Sql& query, QString (
             list.addItem(itemText(rows[0].Text()));
         });
     }
-    list.setCurrentIndex(-1);
+    list.SelectQuietly(-1);
     return true;
 }
 
 } // namespace
 
+ChoiceList::ChoiceList(const QString& name, int twips, const Handler& changed)
+{
+    setObjectName(name);
+    setSizeAdjustPolicy(AdjustToContents);
+    setMinimumWidth(Twips(twips));
+    setMaxVisibleItems(12);
+    connect(this, &QComboBox::currentIndexChanged, this, [this, name, changed](int index) {
+        if (!IsEnabled(*window()))
+            return SelectQuietly(accepted_);
+        accepted_ = index;
+        Guard(name + "_Click", changed);
+    });
+}
+
+void ChoiceList::SelectQuietly(int index)
+{
+    const QSignalBlocker quiet(this);
+    setCurrentIndex(index);
+    accepted_ = index;
+}
+
 RaceLists::RaceLists(SelectionBand& band, const Handler& changed)
-    : cmbDate_(MakeList("cmbDate", 1455, changed)), cmbJomei_(MakeList("cmbJomei", 855, changed)),
-      cmbRace_(MakeList("cmbRace", 675, changed))
+    : cmbDate_(new ChoiceList("cmbDate", 1455, changed)), cmbJomei_(new ChoiceList("cmbJomei", 855, changed)),
+      cmbRace_(new ChoiceList("cmbRace", 675, changed))
 {
     band.SetControls(cmbDate_, cmbJomei_, WithUpDown(cmbRace_));
 }
@@ -109,8 +111,8 @@ RaceName RaceLists::Selection() const
 
 void RaceLists::SelectFirst()
 {
-    for (QComboBox* list : {cmbDate_, cmbJomei_, cmbRace_})
-        SelectQuietly(*list, 0);
+    for (ChoiceList* list : {cmbDate_, cmbJomei_, cmbRace_})
+        list->SelectQuietly(0);
 }
 
 bool RaceLists::Select(const RaceName& name)
@@ -120,9 +122,9 @@ bool RaceLists::Select(const RaceName& name)
     const int race = cmbRace_->findText(name.race);
     if (date < 0 || venue < 0 || race < 0)
         return false;
-    SelectQuietly(*cmbDate_, date);
-    SelectQuietly(*cmbJomei_, venue);
-    SelectQuietly(*cmbRace_, race);
+    cmbDate_->SelectQuietly(date);
+    cmbJomei_->SelectQuietly(venue);
+    cmbRace_->SelectQuietly(race);
     return true;
 }
 

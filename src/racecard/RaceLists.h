@@ -1,10 +1,24 @@
 #pragma once
 
 #include "card/Bands.h"
+#include "platform/forms/Controls.h"
 
 #include <QComboBox>
 
 namespace qv {
+
+/// One of the three lists. While its window is disabled no card can follow it, so it takes back a selection made then,
+/// as by a held arrow that repeats during a slow build.
+class ChoiceList : public QComboBox {
+public:
+    ChoiceList(const QString& name, int twips, const Handler& changed);
+
+    /// Also while the window is disabled, and without telling `changed`.
+    void SelectQuietly(int index);
+
+private:
+    int accepted_ = -1;
+};
 
 /// The date, venue and race lists of this week's programme. They are independent of each other: a combination may name
 /// no race.
@@ -26,9 +40,9 @@ public:
     QWidget& RaceList() const { return *cmbRace_; }
 
 private:
-    QComboBox* cmbDate_;
-    QComboBox* cmbJomei_;
-    QComboBox* cmbRace_;
+    ChoiceList* cmbDate_;
+    ChoiceList* cmbJomei_;
+    ChoiceList* cmbRace_;
 };
 
 } // namespace qv

@@ -5,6 +5,7 @@
 #include "platform/forms/Look.h"
 #include "platform/os/SettingsStore.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QTest>
@@ -181,15 +182,24 @@ TEST_F(MainWindowTest, ANewCardIsPaintedOnceAndNeverBlank)
     EXPECT_EQ(pictures.last(), 2);
 }
 
-TEST_F(MainWindowTest, NothingIsRebuiltWhileTheWindowIsDisabled)
+TEST_F(MainWindowTest, NeitherTheCardNorAListChangesWhileTheWindowIsDisabled)
 {
     AddRace(kRace1);
     AddRace(kRace2);
-    Open();
+    Open(kRace2Name);
+    auto& races = Find<QComboBox>(*view, "cmbRace");
+    races.showPopup();
+    races.view()->setCurrentIndex(races.model()->index(0, 0));
+
     const Disabled disabled(*view);
-    ChooseRace(*view, kRace2Name);
-    EXPECT_EQ(view->windowTitle(), "2019/12/08 中山 1R - 今週データ");
-    EXPECT_EQ(view->RACE_KEY, kRace1);
+    QTest::mouseRelease(races.view()->viewport(), Qt::LeftButton, {}, {5, 5});
+    ASSERT_FALSE(races.view()->isVisible()) << "the open drop-down took the release";
+    EXPECT_EQ(view->Selection().Title(), kRace2Name.Title());
+
+    view->SelectRace(kRace1Name);
+    view->ViewData();
+    EXPECT_EQ(view->windowTitle(), "2019/12/08 中山 2R - 今週データ");
+    EXPECT_EQ(view->RACE_KEY, kRace2);
 }
 
 TEST_F(MainWindowTest, ArrowKeysAndTheUpDownStepThroughTheRaces)
