@@ -12,6 +12,7 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -163,7 +164,7 @@ Ticket frmQVSirusi::SelectedTicket() const
     return ticket == Ticket::Quinella && flgWakuren ? Ticket::Bracket : ticket;
 }
 
-/// Qt announces no change of tab beforehand, so this runs as soon as a tab is selected, ready for the next click.
+/// Qt does not announce every change of tab beforehand, so this runs as soon as a tab is selected, ready for the next.
 void frmQVSirusi::tabSirusi_BeforeClick()
 {
     OldTabIndex = tabSirusi->currentIndex() + 1;
@@ -171,8 +172,12 @@ void frmQVSirusi::tabSirusi_BeforeClick()
 
 void frmQVSirusi::tabSirusi_Click()
 {
-    if (flgWakuren && !kTabs[tabSirusi->currentIndex()].inSmallFields)
-        return tabSirusi->setCurrentIndex(OldTabIndex - 1);
+    if (const int tab = tabSirusi->currentIndex(); flgWakuren && !kTabs[tab].inSmallFields) {
+        // A click snaps back. An arrow key or the wheel goes on, or it would never get to the tabs beyond.
+        const int before = OldTabIndex - 1;
+        const bool clicked = QGuiApplication::mouseButtons().testFlag(Qt::LeftButton);
+        return tabSirusi->setCurrentIndex(clicked ? before : tab + (tab > before ? 1 : -1));
+    }
     frames_->setCurrentIndex(static_cast<int>(GroupOf(SelectedTicket())));
     tabSirusi_BeforeClick();
 }

@@ -81,6 +81,16 @@ TEST_F(MarksDialog, ASmallFieldBetsBracketsAndHasNoWide)
     EXPECT_THAT(Ok({1, 2}, "optHoho_1"), ElementsAre("3:25", "3:27", "3:57"));
     EXPECT_THAT(Ok({3, 1, 2}), ElementsAre("6:0502", "6:0507"));
 
+    const auto okAfter = [&](const std::vector<Qt::Key>& arrows) {
+        return Use([&](QWidget& dialog) {
+            for (const Qt::Key arrow : arrows)
+                QTest::keyClick(&Find(dialog, "tabSirusi"), arrow);
+            Click(dialog, "cmdOK");
+        });
+    };
+    EXPECT_THAT(okAfter({Qt::Key_Right, Qt::Key_Right}), ElementsAre("7:020507"));
+    EXPECT_THAT(okAfter({Qt::Key_Right, Qt::Key_Left}), ElementsAre("3:25", "3:57"));
+
     folder.Execute("UPDATE T番組データ SET 頭数 = NULL");
     EXPECT_THAT(Ok({}), ElementsAre("4:0205", "4:0507"));
 }
