@@ -82,31 +82,31 @@ QLabel* SelectionBand::MakeBox(const QString& name, const QString& sample)
 }
 
 CommentBand::CommentBand()
-    : lblCheckRace_(Make<FittedLabel>("lblCheckRace", Qt::AlignCenter)),
-      lblProgram_(Make<FittedLabel>("lblProgram", Qt::AlignLeft | Qt::AlignVCenter)),
-      labelBox_(MakeShape("Shape2", lblCheckRace_, 1))
+    : lblCheckRace(Make<FittedLabel>("lblCheckRace", Qt::AlignCenter)),
+      lblProgram(Make<FittedLabel>("lblProgram", Qt::AlignLeft | Qt::AlignVCenter)),
+      Shape2(MakeShape("Shape2", lblCheckRace, 1))
 {
-    lblCheckRace_->setToolTip("注目レース一言コメント。ダブルクリックで編集ができます");
-    lblCheckRace_->installEventFilter(this);
-    labelBox_->setFixedWidth(Twips(915));
+    lblCheckRace->setToolTip("注目レース一言コメント。ダブルクリックで編集ができます");
+    lblCheckRace->installEventFilter(this);
+    Shape2->setFixedWidth(Twips(915));
     ShowLabel({});
 
-    QFrame* lineBox = MakeShape("Shape1", lblProgram_, Twips(120));
-    SetBackColor(*lineBox, Rgb(255, 255, 239));
-    SetForeColor(*lblProgram_, kGrey);
+    QFrame* Shape1 = MakeShape("Shape1", lblProgram, Twips(120));
+    SetBackColor(*Shape1, Rgb(255, 255, 239));
+    SetForeColor(*lblProgram, kGrey);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins({});
     layout->setSpacing(Twips(45));
-    layout->addWidget(labelBox_);
-    layout->addWidget(lineBox, 1);
+    layout->addWidget(Shape2);
+    layout->addWidget(Shape1, 1);
 }
 
 void CommentBand::ShowLabel(const RaceLabel& label)
 {
-    lblCheckRace_->setText(label.text);
-    SetForeColor(*lblCheckRace_, label.colours.fore);
-    SetBackColor(*labelBox_, label.colours.back);
+    lblCheckRace->setText(label.text);
+    SetForeColor(*lblCheckRace, label.colours.fore);
+    SetBackColor(*Shape2, label.colours.back);
 }
 
 bool CommentBand::eventFilter(QObject*, QEvent* event)

@@ -33,7 +33,7 @@ public:
     CommentBand();
 
     void ShowLabel(const RaceLabel& label);
-    void ShowHeaderLine(const QString& text) { lblProgram_->setText(text); }
+    void ShowHeaderLine(const QString& text) { lblProgram->setText(text); }
 
 Q_SIGNALS:
     void LabelDblClick();
@@ -42,9 +42,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLabel* lblCheckRace_;
-    QLabel* lblProgram_;
-    QFrame* labelBox_;
+    QLabel* lblCheckRace;
+    QLabel* lblProgram;
+    QFrame* Shape2;
 };
 
 } // namespace qv

@@ -110,7 +110,7 @@ void GridInteraction::OnDblClickEdit(const QStringList& headers, const Handler& 
 void GridInteraction::SortByFinish()
 {
     const Sheet& card = window_.sprData.Cells();
-    sortCol_ = 2;
+    SortCol = 2;
     if (card.MaxCols() > 0 && card.ColumnAt(1).width != 0)
         Sort(1, SortOrder::Ascending);
 }
@@ -151,16 +151,16 @@ void GridInteraction::sprData_RightClick(int col, int row)
 
 void GridInteraction::SortOnHeader(int col)
 {
-    if (col != sortCol_)
+    if (col != SortCol)
         Sort(col, StartingOrder(Text(col, 0)));
     else
-        Sort(col, sortOrder_ == SortOrder::Ascending ? SortOrder::Descending : SortOrder::Ascending);
+        Sort(col, SortOrder == SortOrder::Ascending ? SortOrder::Descending : SortOrder::Ascending);
 }
 
-void GridInteraction::Sort(int col, SortOrder order)
+void GridInteraction::Sort(int col, qv::SortOrder order)
 {
-    sortCol_ = col;
-    sortOrder_ = order;
+    SortCol = col;
+    SortOrder = order;
     Spread::Edit(window_.sprData)->Sort(SortsOnNextColumn(window_.family, Text(col, 0)) ? col + 1 : col, order);
 }
 

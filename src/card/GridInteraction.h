@@ -42,7 +42,7 @@ private:
 
     void AddHistoryColumns();
     void SortOnHeader(int col);
-    void Sort(int col, SortOrder order);
+    void Sort(int col, qv::SortOrder order);
     void ClearSelection();
     void TakeRunner(int row);
     QString Text(int col, int row) const;
@@ -50,8 +50,10 @@ private:
     CardWindow& window_;
     QHash<QString, CellHandler> clicks_;
     QHash<QString, CellHandler> dblClicks_;
-    int sortCol_ = 0;
-    std::optional<SortOrder> sortOrder_;
+
+    // The last sort.
+    int SortCol = 0;
+    std::optional<qv::SortOrder> SortOrder;
 };
 
 } // namespace qv

@@ -10,18 +10,18 @@
 namespace qv {
 
 StatusBar::StatusBar()
-    : text_(MakeLabel("lblStatus")), prgbWait_(Make<QProgressBar>("prgbWait")), date_(MakeLabel("lblToday")),
+    : text_(MakeLabel("lblStatus")), prgbWait(Make<QProgressBar>("prgbWait")), date_(MakeLabel("lblToday")),
       time_(MakeLabel("lblClock"))
 {
     text_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     text_->setIndent(6);
-    prgbWait_->setTextVisible(false);
-    prgbWait_->setFixedSize(Twips(2540), fontMetrics().height());
+    prgbWait->setTextVisible(false);
+    prgbWait->setFixedSize(Twips(2540), fontMetrics().height());
     addWidget(text_, 1);
-    addPermanentWidget(prgbWait_);
+    addPermanentWidget(prgbWait);
     addPermanentWidget(date_);
     addPermanentWidget(time_);
-    prgbWait_->hide();
+    prgbWait->hide();
 
     auto* clock = new QTimer(this);
     connect(clock, &QTimer::timeout, this, &StatusBar::ShowClock);
@@ -36,13 +36,13 @@ void StatusBar::ShowProgress(bool visible)
         return;
     }
     pacer_.reset();
-    prgbWait_->hide();
+    prgbWait->hide();
 }
 
 void StatusBar::StartProgress(int steps)
 {
     step_ = 0;
-    prgbWait_->setRange(0, steps);
+    prgbWait->setRange(0, steps);
 }
 
 void StatusBar::StepProgress()
@@ -50,8 +50,8 @@ void StatusBar::StepProgress()
     ++step_;
     if (!pacer_ || !pacer_->Due())
         return;
-    prgbWait_->setValue(step_);
-    prgbWait_->show();
+    prgbWait->setValue(step_);
+    prgbWait->show();
     DoEvents();
 }
 

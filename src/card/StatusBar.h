@@ -27,7 +27,7 @@ private:
     void ShowClock();
 
     QLabel* text_;
-    QProgressBar* prgbWait_;
+    QProgressBar* prgbWait;
     QLabel* date_;
     QLabel* time_;
 

@@ -12,10 +12,10 @@
 namespace qv {
 
 frmQVViewKako::frmQVViewKako()
-    : CardWindow("frmQVViewKako", TableFamily::D), lblDate_(SelectionBand::MakeBox("lblDate", "0000/00/00")),
-      lblJomei_(SelectionBand::MakeBox("lblJomei", "中山")), lblRace_(SelectionBand::MakeBox("lblRace", "000"))
+    : CardWindow("frmQVViewKako", TableFamily::D), lblDate(SelectionBand::MakeBox("lblDate", "0000/00/00")),
+      lblJomei(SelectionBand::MakeBox("lblJomei", "中山")), lblRace(SelectionBand::MakeBox("lblRace", "000"))
 {
-    Picture1.SetControls(lblDate_, lblJomei_, lblRace_);
+    Picture1.SetControls(lblDate, lblJomei, lblRace);
     AddMenus();
     LayOut(MakeMainToolBar(*this, {kQuitButton}), MakeSubToolBar(*this, {kPayoutButton}));
     Guard("Form_Load", [this] {
@@ -73,7 +73,7 @@ void frmQVViewKako::Form_Activate()
 
 RaceName frmQVViewKako::Selection() const
 {
-    return {lblDate_->text(), lblJomei_->text(), lblRace_->text()};
+    return {lblDate->text(), lblJomei->text(), lblRace->text()};
 }
 
 void frmQVViewKako::ViewData()
@@ -93,9 +93,9 @@ void frmQVViewKako::ViewData()
 
 void frmQVViewKako::ShowName(const RaceName& name)
 {
-    lblDate_->setText(name.date);
-    lblJomei_->setText(name.venue);
-    lblRace_->setText(name.race);
+    lblDate->setText(name.date);
+    lblJomei->setText(name.venue);
+    lblRace->setText(name.race);
     setWindowTitle(name.Title() + " - 過去データ");
 }
 

@@ -24,9 +24,9 @@ private:
     void Form_Activate() override;
     bool Form_Unload() override;
 
-    QLabel* lblDate_;
-    QLabel* lblJomei_;
-    QLabel* lblRace_;
+    QLabel* lblDate;
+    QLabel* lblJomei;
+    QLabel* lblRace;
 };
 
 } // namespace qv

@@ -79,10 +79,10 @@ void ChoiceList::SelectQuietly(int index)
 }
 
 RaceLists::RaceLists(SelectionBand& band, const Handler& changed)
-    : cmbDate_(new ChoiceList("cmbDate", 1455, changed)), cmbJomei_(new ChoiceList("cmbJomei", 855, changed)),
-      cmbRace_(new ChoiceList("cmbRace", 675, changed))
+    : cmbDate(new ChoiceList("cmbDate", 1455, changed)), cmbJomei(new ChoiceList("cmbJomei", 855, changed)),
+      cmbRace(new ChoiceList("cmbRace", 675, changed))
 {
-    band.SetControls(cmbDate_, cmbJomei_, WithUpDown(cmbRace_));
+    band.SetControls(cmbDate, cmbJomei, WithUpDown(cmbRace));
 }
 
 void RaceLists::SetCombo()
@@ -95,9 +95,9 @@ void RaceLists::SetCombo()
     Guard("SetCombo", [&] {
         for (int attempt = 0; attempt < kFillAttempts; ++attempt) {
             const Database database = DBOpn(gQVDB);
-            if (Fill(*cmbDate_, database, dates, ShownDate) &&
-                Fill(*cmbJomei_, database, venues, [](const QString& venue) { return venue; }) &&
-                Fill(*cmbRace_, database, races, [](const QString& race) { return QString::number(ToInteger(race)); }))
+            if (Fill(*cmbDate, database, dates, ShownDate) &&
+                Fill(*cmbJomei, database, venues, [](const QString& venue) { return venue; }) &&
+                Fill(*cmbRace, database, races, [](const QString& race) { return QString::number(ToInteger(race)); }))
                 return;
         }
         throw Error(err::kNotSet, "番組データを読み込めません");
@@ -106,25 +106,25 @@ void RaceLists::SetCombo()
 
 RaceName RaceLists::Selection() const
 {
-    return {cmbDate_->currentText(), cmbJomei_->currentText(), cmbRace_->currentText()};
+    return {cmbDate->currentText(), cmbJomei->currentText(), cmbRace->currentText()};
 }
 
 void RaceLists::SelectFirst()
 {
-    for (ChoiceList* list : {cmbDate_, cmbJomei_, cmbRace_})
+    for (ChoiceList* list : {cmbDate, cmbJomei, cmbRace})
         list->SelectQuietly(0);
 }
 
 bool RaceLists::Select(const RaceName& name)
 {
-    const int date = cmbDate_->findText(name.date);
-    const int venue = cmbJomei_->findText(name.venue);
-    const int race = cmbRace_->findText(name.race);
+    const int date = cmbDate->findText(name.date);
+    const int venue = cmbJomei->findText(name.venue);
+    const int race = cmbRace->findText(name.race);
     if (date < 0 || venue < 0 || race < 0)
         return false;
-    cmbDate_->SelectQuietly(date);
-    cmbJomei_->SelectQuietly(venue);
-    cmbRace_->SelectQuietly(race);
+    cmbDate->SelectQuietly(date);
+    cmbJomei->SelectQuietly(venue);
+    cmbRace->SelectQuietly(race);
     return true;
 }
 

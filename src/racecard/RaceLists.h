@@ -37,12 +37,12 @@ public:
     bool Select(const RaceName& name);
 
     /// The list in which the arrow keys step through the races.
-    QWidget& RaceList() const { return *cmbRace_; }
+    QWidget& RaceList() const { return *cmbRace; }
 
 private:
-    ChoiceList* cmbDate_;
-    ChoiceList* cmbJomei_;
-    ChoiceList* cmbRace_;
+    ChoiceList* cmbDate;
+    ChoiceList* cmbJomei;
+    ChoiceList* cmbRace;
 };
 
 } // namespace qv

@@ -42,17 +42,17 @@ void frmQVBrowse::Close()
 }
 
 frmQVBrowse::frmQVBrowse(std::function<Race()> raceOnShow)
-    : Form("frmQVBrowse"), raceOnShow_(std::move(raceOnShow)), Text1_(Make<QPlainTextEdit>("Text1"))
+    : Form("frmQVBrowse"), raceOnShow_(std::move(raceOnShow)), Text1(Make<QPlainTextEdit>("Text1"))
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(kCaption);
     setWindowIcon(Icon("paddock"));
 
-    Text1_->setFont(Font(kFixedFont, 9));
-    Text1_->setWordWrapMode(QTextOption::WrapAnywhere); // seeking word ends would hang on a huge line without any
-    Text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setCentralWidget(Text1_);
+    Text1->setFont(Font(kFixedFont, 9));
+    Text1->setWordWrapMode(QTextOption::WrapAnywhere); // seeking word ends would hang on a huge line without any
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setCentralWidget(Text1);
 
     setMinimumSize(kDefaultSize);
     resize(kDefaultSize);
@@ -66,7 +66,7 @@ void frmQVBrowse::keyPressEvent(QKeyEvent* event)
     if (event->key() != Qt::Key_F5)
         return Form::keyPressEvent(event);
     Guard("Form_KeyDown", [this] {
-        Text1_->clear();
+        Text1->clear();
         setWindowTitle(kWait);
         LoadPaddockInfo();
     });
@@ -74,15 +74,15 @@ void frmQVBrowse::keyPressEvent(QKeyEvent* event)
 
 bool frmQVBrowse::Form_Unload()
 {
-    Inet1_.reset();
+    Inet1.reset();
     Guard("Form_Unload", [this] { SavePlacement(*this, Keep::Both); });
     return true;
 }
 
 void frmQVBrowse::LoadPaddockInfo()
 {
-    Inet1_.reset();
-    Text1_->setPlaceholderText({});
+    Inet1.reset();
+    Text1->setPlaceholderText({});
 
     const Race race = raceOnShow_();
     const QString path = PaddockPath(race.date, GetEWL(race.key));
@@ -92,28 +92,28 @@ void frmQVBrowse::LoadPaddockInfo()
     if (!address)
         return ShowFailure(kNoServer);
 
-    Text1_->setPlaceholderText(kWait);
-    Inet1_ = std::make_unique<PageFetch>(PageRequest{*address, gWexoUserID, gWexoPasswd}, [this](const auto& result) {
+    Text1->setPlaceholderText(kWait);
+    Inet1 = std::make_unique<PageFetch>(PageRequest{*address, gWexoUserID, gWexoPasswd}, [this](const auto& result) {
         Guard("LoadPaddockInfo", [&] { ShowPage(result); });
     });
 }
 
 void frmQVBrowse::ShowPage(const PageResult& result)
 {
-    Text1_->setPlaceholderText({});
+    Text1->setPlaceholderText({});
     if (!result.failure.isEmpty())
         return ShowFailure(result.failure + "\nF5 キーでもう一度取得します。");
 
     const PaddockReport report = CutPage(FromCp932(result.page));
     if (report.title)
         setWindowTitle(*report.title);
-    Text1_->setPlainText(report.text);
+    Text1->setPlainText(report.text);
 }
 
 void frmQVBrowse::ShowFailure(const QString& reason)
 {
     setWindowTitle(kCaption);
-    Text1_->setPlainText("パドック詳細情報を取得できませんでした。\n\n" + reason);
+    Text1->setPlainText("パドック詳細情報を取得できませんでした。\n\n" + reason);
 }
 
 } // namespace qv

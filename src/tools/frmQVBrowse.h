@@ -40,8 +40,8 @@ private:
     void ShowFailure(const QString& reason);
 
     std::function<Race()> raceOnShow_;
-    QPlainTextEdit* Text1_;
-    std::unique_ptr<PageFetch> Inet1_;
+    QPlainTextEdit* Text1;
+    std::unique_ptr<PageFetch> Inet1;
 };
 
 } // namespace qv

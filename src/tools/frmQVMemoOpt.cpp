@@ -15,12 +15,10 @@ frmQVMemoOpt::frmQVMemoOpt(QWidget* owner)
     : Dialog("frmQVMemoOpt", "メモ画面オプション設定", owner),
       chkMemoEnabled(Make<QCheckBox>("chkMemoEnabled", "メモ画面を自動で表示する"))
 {
-    chkMemoEnabled->setChecked(gMemoEnabled);
-
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(MakeButton("cmdOK", "OK", [this] { cmdOK_Click(); }));
-    buttons->addWidget(MakeButton("cmdCancel", "キャンセル", [this] { reject(); }));
+    buttons->addWidget(MakeButton("cmdCancel", "キャンセル", [this] { cmdCancel_Click(); }));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(chkMemoEnabled);
@@ -28,6 +26,12 @@ frmQVMemoOpt::frmQVMemoOpt(QWidget* owner)
     layout->addLayout(buttons);
     RemoveCloseBox();
     FixSize(*this, Twips(4680, 3195));
+    Form_Load();
+}
+
+void frmQVMemoOpt::Form_Load()
+{
+    chkMemoEnabled->setChecked(gMemoEnabled);
 }
 
 void frmQVMemoOpt::cmdOK_Click()
@@ -36,6 +40,11 @@ void frmQVMemoOpt::cmdOK_Click()
     gMemoEnabled = chkMemoEnabled->isChecked();
     Guard("cmdOK_Click", [] { WriteIniFlag(QVIni(), "QVMemo", "Enabled", gMemoEnabled); });
     accept();
+}
+
+void frmQVMemoOpt::cmdCancel_Click()
+{
+    reject();
 }
 
 } // namespace qv

@@ -12,7 +12,9 @@ public:
     explicit frmQVMemoOpt(QWidget* owner);
 
 private:
+    void Form_Load();
     void cmdOK_Click();
+    void cmdCancel_Click();
 
     QCheckBox* chkMemoEnabled;
 };
