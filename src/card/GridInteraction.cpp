@@ -3,7 +3,6 @@
 #include "app/Guard.h"
 #include "card/CardWindow.h"
 #include "card/History.h"
-#include "platform/text/Numbers.h"
 
 #include <QMenu>
 
@@ -174,7 +173,7 @@ void GridInteraction::ClearSelection()
 
 void GridInteraction::TakeRunner(int row)
 {
-    window_.UMA_NO = FormatNumber(window_.RunnerField(row, "馬番"), u"00");
+    window_.UMA_NO = GetHorseNumber(window_.sprData.Cells(), row);
 }
 
 QString GridInteraction::Text(int col, int row) const

@@ -137,4 +137,9 @@ int GetFixedCol(const Sheet& card, const QString& field)
     return 0;
 }
 
+QString GetHorseNumber(const Sheet& card, int row)
+{
+    return FormatNumber(card.GetText(GetFixedCol(card, "馬番"), row), u"00");
+}
+
 } // namespace qv

@@ -45,4 +45,7 @@ int GetColByCaption(const Sheet& grid, const QString& caption);
 /// holds a namesake from another table.
 int GetFixedCol(const Sheet& card, const QString& field);
 
+/// The two-digit number of the runner in that row of a card.
+QString GetHorseNumber(const Sheet& card, int row);
+
 } // namespace qv

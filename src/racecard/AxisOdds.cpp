@@ -104,9 +104,7 @@ void FillAxisOdds(Sheet& card, int axisColumn, int axisRow, const RaceKey& key)
         return;
     const Database database = DBOpn(gQVDB);
     const BetFile betFile = BetFile::OfRace(gAppDir, key);
-    const int numberCol = GetFixedCol(card, "馬番");
-    const auto horseOf = [&](int row) { return HorseText(ToInteger(card.GetText(numberCol, row))); };
-    const QString axis = horseOf(axisRow);
+    const QString axis = GetHorseNumber(card, axisRow);
 
     for (int row = 1; row <= card.MaxRows(); ++row)
         card.SetText(axisColumn, row, row == axisRow ? "★" : "");
@@ -115,7 +113,7 @@ void FillAxisOdds(Sheet& card, int axisColumn, int axisRow, const RaceKey& key)
         const OddsCells& cells = OddsColumns().at(pass.kind);
         const auto pairs = ReadPairs(database, pass, key, axis);
         for (int row = 1; row <= card.MaxRows(); ++row) {
-            const QString other = row == axisRow ? QString() : horseOf(row);
+            const QString other = row == axisRow ? QString() : GetHorseNumber(card, row);
             const QString pair = row == axisRow ? QString() : PairText(pass.axis, axis, other);
             ShowPair(card, row, cells, pair, pairs.value(other), betFile.Recordset().Contains(cells.type, pair));
         }

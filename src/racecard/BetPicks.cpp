@@ -32,9 +32,8 @@ PickedBet BetInRow(const Sheet& card, int row, const OddsCells& cells)
         const QString text = TextUnder(card, header, row);
         return IsBlank(text) ? 0.0F : static_cast<float>(ToNumber(text));
     };
-    const QString horses = cells.combination.isEmpty()
-                               ? FormatNumber(card.GetText(GetFixedCol(card, "馬番"), row), u"00")
-                               : TextUnder(card, cells.combination, row).remove(u'-');
+    const QString horses =
+        cells.combination.isEmpty() ? GetHorseNumber(card, row) : TextUnder(card, cells.combination, row).remove(u'-');
     return {.type = cells.type, .horses = horses, .odds = number(cells.values[1]), .baseOdds = number(cells.values[0])};
 }
 

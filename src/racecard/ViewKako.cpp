@@ -7,7 +7,6 @@
 #include "pastrace/frmQVKako.h"
 #include "platform/engine/Errors.h"
 #include "platform/forms/MsgBox.h"
-#include "platform/text/Numbers.h"
 
 namespace qv {
 namespace {
@@ -34,7 +33,7 @@ void ViewKako(CardWindow& view, int row)
     Guard("ViewKako", [&] {
         const Database database = DBOpn(gQVDB);
         view.RACE_KEY = GetRaceKey(database, view.Selection());
-        const QString horseNumber = FormatNumber(view.RunnerField(row, "馬番"), u"00");
+        const QString horseNumber = GetHorseNumber(view.sprData.Cells(), row);
 
         if (const auto horse = ReadEarlierRuns(database, view.RACE_KEY, horseNumber))
             (new frmQVKako(*horse))->Show();

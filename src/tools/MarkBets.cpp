@@ -125,11 +125,10 @@ MethodGroup GroupOf(Ticket ticket)
 
 MarkedRunners ReadMarks(const Sheet& card)
 {
-    const int numberCol = GetFixedCol(card, "馬番");
     const int markCol = GetFixedCol(card, "ユーザ印");
     MarkedRunners runners;
     for (int row = 1; row <= card.MaxRows(); ++row)
-        runners.push_back({FormatNumber(card.GetText(numberCol, row), u"00"), card.GetText(markCol, row)});
+        runners.push_back({GetHorseNumber(card, row), card.GetText(markCol, row)});
     return runners;
 }
 
