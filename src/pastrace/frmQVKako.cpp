@@ -1,14 +1,11 @@
 #include "pastrace/frmQVKako.h"
 
-#include "app/Guard.h"
 #include "pastrace/RunPanels.h"
-#include "platform/forms/Menus.h"
 #include "platform/forms/Placement.h"
 
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStatusBar>
 
 namespace qv {
 namespace {
@@ -18,16 +15,9 @@ constexpr QMargins kDesktopFrame(4, 32, 4, 4); // the real one is known only onc
 
 } // namespace
 
-frmQVKako::frmQVKako(const EarlierRuns& horse) : Form("frmQVKako")
+frmQVKako::frmQVKako(const EarlierRuns& horse) : BoardForm("frmQVKako", Qt::Tool)
 {
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(horse.horseName + " - 過去５走詳細データ");
-
-    QToolBar* tlbMain = MakeToolBar("tlbMain", 24, {{"tlbQuit", "quit", "閉じる"}},
-                                    [this](const QString&) { Guard("tlbMain_ButtonClick", [this] { Unload(); }); });
-    addToolBar(tlbMain);
-    setStatusBar(Make<QStatusBar>("stbStatus"));
-    statusBar()->setSizeGripEnabled(false);
 
     auto* scroller = new QScrollArea;
     scroller->setFrameShape(QFrame::NoFrame);
@@ -41,8 +31,7 @@ frmQVKako::frmQVKako(const EarlierRuns& horse) : Form("frmQVKako")
     QSize size = panels->minimumSizeHint().expandedTo({kLeastSize.width(), 0});
     if (panels->hasHeightForWidth())
         size.setHeight(panels->heightForWidth(size.width()));
-    const int bars = tlbMain->sizeHint().height() + statusBar()->sizeHint().height();
-    size = kLeastSize.expandedTo(size + QSize(0, bars));
+    size = kLeastSize.expandedTo(size + QSize(0, BarsHeight()));
     if (size.height() > room.height())
         size.rwidth() += scroller->verticalScrollBar()->sizeHint().width();
     setFixedSize(size.boundedTo(room));

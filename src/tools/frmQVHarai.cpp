@@ -3,14 +3,13 @@
 #include "app/Guard.h"
 #include "app/mdlQVCommon.h"
 #include "db/mdlKTAccess.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/Look.h"
-#include "platform/forms/Menus.h"
 #include "platform/forms/Placement.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Text.h"
 
 #include <QGridLayout>
-#include <QStatusBar>
 
 namespace qv {
 namespace {
@@ -113,15 +112,9 @@ void frmQVHarai::Close()
         theForm->Unload();
 }
 
-frmQVHarai::frmQVHarai() : Form("frmQVHarai")
+frmQVHarai::frmQVHarai() : BoardForm("frmQVHarai", Qt::Window)
 {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    addToolBar(MakeToolBar("tlbMain", 24, {{"tlbQuit", "quit", "閉じる"}}, [this](const QString& key) {
-        Guard("tlbMain_ButtonClick", [&] { tlbMain_ButtonClick(key); });
-    }));
     setCentralWidget(MakeBoard());
-    setStatusBar(Make<QStatusBar>("stbStatus"));
-    statusBar()->setSizeGripEnabled(false);
     Form_Load();
 }
 
@@ -160,12 +153,6 @@ bool frmQVHarai::Form_Unload()
 {
     Guard("Form_Unload", [this] { SavePlacement(*this, Keep::Position); });
     return true;
-}
-
-void frmQVHarai::tlbMain_ButtonClick(const QString& key)
-{
-    if (key == "tlbQuit")
-        Unload();
 }
 
 } // namespace qv

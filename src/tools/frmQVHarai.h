@@ -1,7 +1,7 @@
 #pragma once
 
 #include "db/Racing.h"
-#include "platform/forms/Form.h"
+#include "tools/BoardForm.h"
 
 #include <vector>
 
@@ -10,7 +10,7 @@ class QLabel;
 namespace qv {
 
 /// The payouts of one race. The program has one such window; every opening replaces its race.
-class frmQVHarai : public Form {
+class frmQVHarai : public BoardForm {
 public:
     /// `race` names it in the caption: "2019/12/08 中山11R". After an Error nothing has changed.
     static void Open(TableFamily family, const RaceKey& key, const QString& race);
@@ -22,7 +22,6 @@ private:
     frmQVHarai();
     void Form_Load();
     bool Form_Unload() override;
-    void tlbMain_ButtonClick(const QString& key);
 
     QWidget* MakeBoard();
 
