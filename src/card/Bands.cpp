@@ -1,5 +1,6 @@
 #include "card/Bands.h"
 
+#include "platform/forms/Controls.h"
 #include "platform/forms/Look.h"
 #include "platform/forms/Placement.h"
 

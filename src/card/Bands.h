@@ -1,7 +1,8 @@
 #pragma once
 
 #include "card/RaceInfo.h"
-#include "platform/forms/Controls.h"
+
+#include <QLabel>
 
 // The two bands between a race-card window's toolbar and its tabs.
 namespace qv {

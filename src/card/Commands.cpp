@@ -1,5 +1,9 @@
 #include "card/Commands.h"
 
+#include "app/mdlQVCommon.h"
+#include "grid/mdlQVExcel.h"
+#include "platform/text/Dates.h"
+#include "platform/text/Numbers.h"
 #include "tools/frmQVHarai.h"
 
 namespace qv {
@@ -81,6 +85,13 @@ void mnuHarai_Click(CardWindow& window)
 {
     const RaceName name = window.Selection();
     frmQVHarai::Open(window.family, window.RACE_KEY, name.date + ' ' + name.venue + name.race + 'R');
+}
+
+void mnuExcel_Click(CardWindow& window)
+{
+    const RaceName name = window.Selection();
+    ExportSpreadToExcel(gAppDir + DateKey(ToDate(name.date)) + ".xls",
+                        name.venue + FormatNumber(name.race, u"00") + 'R', window.sprData.Cells());
 }
 
 } // namespace qv

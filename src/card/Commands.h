@@ -4,7 +4,7 @@
 #include "card/CardWindow.h"
 #include "platform/forms/Menus.h"
 
-// What the command tables of the two race-card windows are made of.
+// What the command tables of the two race-card windows are made of, and the short commands that both have.
 namespace qv {
 
 /// Makes the rows of one window's menus. A command is any function of the window; it runs with that window as gCurForm,
@@ -26,13 +26,13 @@ struct MenuItems {
     }
 };
 
-/// A toolbar button, or an entry of its drop-down, stands for a menu entry.
 struct DropDownItem {
     QString key;
     QString caption;
     QString command;
 };
 
+/// A toolbar button, like each entry of its drop-down, stands for the menu entry that `command` names.
 struct CommandButton {
     QString key;
     QString command;
@@ -59,5 +59,8 @@ void mnuDefault_Click(CardWindow& window);
 
 /// Shows the payouts of the window's race.
 void mnuHarai_Click(CardWindow& window);
+
+/// Exports the card to the race's sheet, such as 中山03R, in the program folder's workbook of the race's date.
+void mnuExcel_Click(CardWindow& window);
 
 } // namespace qv

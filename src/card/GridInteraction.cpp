@@ -11,20 +11,9 @@ namespace {
 
 constexpr Colour kHighlight = Rgb(255, 255, 200);
 
-const QStringList kLinkColumns = {"馬名",
-                                  "５走詳細",
-                                  "騎手名",
-                                  "調教師名",
-                                  "ユーザ短評（競走馬）",
-                                  "ユーザメモ（競走馬）",
-                                  "ユーザメモ",
-                                  "馬主名",
-                                  "生産者名",
-                                  "父馬名",
-                                  "母馬名",
-                                  "母父馬名"};
 const QStringList kMarkColumns = {"ユーザ印（競走馬）", "ユーザ印"};
 const QStringList kNameColumns = {"馬主名", "生産者名", "父馬名", "母馬名", "母父馬名"};
+const QStringList kLinkColumns = QStringList{"馬名", "５走詳細", "騎手名", "調教師名"} + kCommentColumns + kNameColumns;
 
 /// These show a mark or a number, and are followed by a hidden column of their values.
 const QStringList kIndexColumns = {"ＩＤＭ", "騎手指数", "情報指数", "総合指数", "オ指",

@@ -11,6 +11,8 @@ namespace qv {
 
 class CardWindow;
 
+inline const QStringList kCommentColumns = {"ユーザ短評（競走馬）", "ユーザメモ（競走馬）", "ユーザメモ"};
+
 using CellHandler = std::function<void(int col, int row)>;
 
 /// What the mouse does on a race card. Columns are known by their header alone, so every tab behaves alike. What both

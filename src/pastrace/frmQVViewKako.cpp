@@ -2,7 +2,6 @@
 
 #include "card/Commands.h"
 #include "card/CopyCommands.h"
-#include "card/ExcelCommand.h"
 #include "card/NoteCommands.h"
 #include "platform/engine/Errors.h"
 #include "platform/forms/Placement.h"

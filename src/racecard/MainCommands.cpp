@@ -2,16 +2,15 @@
 
 #include "app/frmQVAbout.h"
 #include "card/CopyCommands.h"
-#include "card/ExcelCommand.h"
 #include "card/NoteCommands.h"
 #include "racecard/BetCommands.h"
 #include "racecard/ColumnSetCommand.h"
 #include "racecard/Download.h"
 #include "racecard/FontCommands.h"
-#include "racecard/Paddock.h"
 #include "racecard/PrintCommands.h"
 #include "racecard/Requests.h"
 #include "racecard/frmQVView.h"
+#include "tools/frmQVBrowse.h"
 
 #include <QActionGroup>
 
@@ -23,6 +22,12 @@ using Items = MenuItems<frmQVView>;
 void mnuMemo_Click(frmQVView& view)
 {
     view.memo.Show(view.RACE_KEY);
+}
+
+void mnuAsimoto_Click(frmQVView& view)
+{
+    // The paddock window cannot outlive `view`, which closes it when it goes.
+    frmQVBrowse::Open([&view] { return frmQVBrowse::Race{view.RACE_KEY, view.Selection().date}; });
 }
 
 void mnuVersion_Click(frmQVView& view)
@@ -132,9 +137,6 @@ void AddMenus(frmQVView& view)
     FillMenuBar(*view.menuBar(), {FileMenu(item), EditMenu(item), ViewMenu(item), ToolsMenu(item), HelpMenu(item)});
     for (const MenuEntry& popUp : {UserMarkMenu(view), HorseMenu(item), CellMenu(item)})
         MakeMenu(view, popUp);
-
-    view.interaction.OnDblClickEdit({"ユーザ短評（競走馬）", "ユーザメモ（競走馬）", "ユーザメモ"},
-                                    [&view] { view.Command("mnuInputComment").trigger(); });
 
     view.Command("mnuTopic").setEnabled(false);
     auto* sizes = new QActionGroup(&view);

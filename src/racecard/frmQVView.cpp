@@ -43,10 +43,12 @@ frmQVView::frmQVView()
     : CardWindow("frmQVView", TableFamily::T), handOver(*this), Favo(gQVDB), lists_(Picture1, [this] { ViewData(); })
 {
     AddMenus(*this);
-    AddBetColumns(*this);
     LayOut(MakeMainToolBar(*this, MainButtons()), MakeSubToolBar(*this, SubButtons()));
-    interaction.OnDblClick({"５走詳細"}, [this](int, int row) { ViewKako(*this, row); });
     lists_.RaceList().setFocus();
+
+    AddBetColumns(*this);
+    interaction.OnDblClick({"５走詳細"}, [this](int, int row) { ViewKako(*this, row); });
+    interaction.OnDblClickEdit(kCommentColumns, [this] { Command("mnuInputComment").trigger(); });
 }
 
 void frmQVView::Form_Load()
