@@ -67,9 +67,9 @@ TEST_F(FiveRunCard, ShowsEveryFieldOfTheQueryOnceInItsRunsPanel)
     for (const QLabel* label : Find(card, "騎手名_1").findChildren<QLabel*>())
         shown << label->text();
     EXPECT_THAT(shown, testing::UnorderedElementsAreArray(fields));
-    EXPECT_EQ(Find<QLabel>(card, "lbl前3F_1").text(), "前３Ｆ");
-    EXPECT_EQ(Find<QLabel>(card, "lbl1_2着馬名_1").text(), "1(2)着馬名");
-    EXPECT_EQ(Find<QLabel>(Find(card, "Label2_1"), "Label1_1").text(), "前\n二\n走");
+    EXPECT_EQ(LabelText(card, "lbl前3F_1"), "前３Ｆ");
+    EXPECT_EQ(LabelText(card, "lbl1_2着馬名_1"), "1(2)着馬名");
+    EXPECT_EQ(LabelText(Find(card, "Label2_1"), "Label1_1"), "前\n二\n走");
     ExpectNoTextCut(card);
     EXPECT_EQ(Overflow(card), QSize(0, 0));
 }

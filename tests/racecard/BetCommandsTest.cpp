@@ -90,13 +90,13 @@ TEST_F(BetCommands, EachCommandOpensItsWindowAndAllCloseWithTheMainOne)
     const auto payouts = [](QWidget& opener) {
         Click(opener, "tlbHarai");
         QWidget* window = ShownWindow("frmQVHarai");
-        return window ? window->windowTitle() + ' ' + Find<QLabel>(*window, "lblTan_0").text() : QString();
+        return window ? window->windowTitle() + ' ' + LabelText(*window, "lblTan_0") : QString();
     };
     EXPECT_EQ(payouts(*view), "2019/12/08 中山2R 払戻情報 02");
     HandOver(kPastRace);
-    EXPECT_EQ(payouts(*ShownWindow("frmQVViewKako")), "2019/11/24 東京5R 払戻情報 03");
+    EXPECT_EQ(payouts(*Past()), "2019/11/24 東京5R 払戻情報 03");
 
-    ShownWindow("frmQVViewKako")->close();
+    Past()->close();
     view->close();
     EXPECT_FALSE(ShownWindow("frmQVHarai"));
     for (const QString& kind : kinds)

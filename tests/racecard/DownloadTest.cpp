@@ -32,7 +32,7 @@ protected:
                                                 "sqlite3.connect('QV.mdb').executescript(open('load.sql').read())\"");
     }
 
-    QString Weather() const { return Find<QLabel>(*view, "lbl天候").text(); }
+    QString Weather() const { return LabelText(*view, "lbl天候"); }
     QStringList Deviations() const
     {
         return folder.Rows("SELECT round(直前偏差値) FROM 偏差値（直前情報） ORDER BY 馬番");

@@ -29,7 +29,7 @@ TEST_F(ExcelCommand, EachWindowAddsItsRaceToTheWorkbookOfItsDate)
     Choose(*view, "mnuExcel");
     ChooseRace(*view, {"2019/12/08", "中山", "11"});
     Choose(*view, "mnuExcel");
-    Choose(*ShownWindow("frmQVViewKako"), "mnuExcel");
+    Choose(*Past(), "mnuExcel");
 
     EXPECT_THAT(Sheets("20191208.xls"), ElementsAre("中山02R ウマ0619520201", "中山11R ウマ0619521101"));
     EXPECT_THAT(Sheets("20191124.xls"), ElementsAre("東京05R ウマ0519490501"));

@@ -132,7 +132,6 @@ TEST_F(GridTest, AMarkGoesToTheClickedRunnerAndShowsOnlyOnceStored)
 
 TEST_F(GridTest, TheRunnerIsKnownAlsoWhenASetRepeatsItsKeysFromAnotherTable)
 {
-    folder.AddProgram("VADiravav.exe");
     AddColumnSet("重複", {{"T直前情報データ", "馬番"}, {"T成績データ", "血統登録番号"}});
     Open(kRace1Name, "重複");
     ASSERT_THAT(Headers(*view), testing::IsSupersetOf({"T競走馬データ.馬番", "T競走馬データ.血統登録番号"}));
@@ -143,7 +142,6 @@ TEST_F(GridTest, TheRunnerIsKnownAlsoWhenASetRepeatsItsKeysFromAnotherTable)
     EXPECT_EQ(History(), "血統登録番号|0619520103|ウマ0619520103|1");
     DoubleClickCell(*view, "５走詳細", 1);
     EXPECT_NE(ShownWindow("frmQVKako"), nullptr);
-    EXPECT_THAT(folder.ArgumentsOf("VADiravav.exe"), testing::IsEmpty());
 }
 
 TEST_F(GridTest, TheWindowMayCloseUnderItsMarkMenu)
@@ -161,6 +159,7 @@ TEST_F(GridTest, TheWindowMayCloseUnderItsMarkMenu)
 
 TEST_F(GridTest, ADoubleClickOnANameAsksTheHistoryViewer)
 {
+    // No other test may start a program of this name: one that runs anywhere on the machine is not started again.
     folder.AddProgram("VADiravav.exe");
     folder.Insert("T騎手マスタ", {{"騎手コード", "10999"}, {"騎手名", "オ'ハラ02"}});
     folder.Insert("T調教師マスタ", {{"調教師コード", "20999"}, {"調教師名", "厩舎03"}});

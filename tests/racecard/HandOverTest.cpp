@@ -1,11 +1,9 @@
 #include "racecard/MainWindow.h"
 
-#include "pastrace/frmQVViewKako.h"
-#include "platform/forms/Application.h"
-
 #include <QAbstractButton>
 #include <QAction>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTimer>
 
 namespace qv::test {
@@ -25,8 +23,6 @@ protected:
         AddRace(kRace2);
         AddRace(kPastRace, 2, "20191103", TableFamily::D);
     }
-
-    static frmQVViewKako* Past() { return dynamic_cast<frmQVViewKako*>(ShownWindow("frmQVViewKako")); }
 
     /// Whether an event loop ends for lack of loaded windows.
     static bool ProgramEnds(std::chrono::milliseconds within = 1min)

@@ -18,6 +18,11 @@ int ColumnOf(const CardWindow& window, const QString& header)
 
 } // namespace
 
+frmQVViewKako* Past()
+{
+    return dynamic_cast<frmQVViewKako*>(ShownWindow("frmQVViewKako"));
+}
+
 void ChooseRace(frmQVView& view, const RaceName& name)
 {
     Find<QComboBox>(view, "cmbDate").setCurrentText(name.date);

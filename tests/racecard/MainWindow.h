@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/mdlQVView.h"
+#include "pastrace/frmQVViewKako.h"
 #include "racecard/frmQVView.h"
 #include "support/ProgramFolder.h"
 #include "support/Widgets.h"
@@ -9,6 +10,9 @@
 
 // The main window on a program folder, and a race-card window used as a user would.
 namespace qv::test {
+
+/// The past-race window while it shows, or null.
+frmQVViewKako* Past();
 
 /// Picks the race in the three lists.
 void ChooseRace(frmQVView& view, const RaceName& name);
@@ -56,6 +60,11 @@ protected:
 
     ProgramFolder folder;
     QPointer<frmQVView> view;
+};
+
+class SampleWindowTest : public MainWindowTest {
+protected:
+    SampleWindowTest() : MainWindowTest(Data::Sample) {}
 };
 
 } // namespace qv::test

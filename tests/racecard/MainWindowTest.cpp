@@ -25,11 +25,6 @@ QStringList Items(const QWidget& window, const QString& name)
     return items;
 }
 
-QString LabelText(const QWidget& window, const QString& name)
-{
-    return Find<QLabel>(window, name).text();
-}
-
 bool Offers(const QWidget& window, const QString& name)
 {
     return Find<QAction>(window, name).isEnabled();
@@ -256,11 +251,6 @@ TEST_F(MainWindowTest, KeepsItsPlaceBetweenRuns)
     EXPECT_EQ(QRect(view->pos(), view->size()), QRect(0, 0, 640, 480));
 }
 
-class SampleWindowTest : public MainWindowTest {
-protected:
-    SampleWindowTest() : MainWindowTest(Data::Sample) {}
-};
-
 TEST_F(SampleWindowTest, EveryTabOfBothWindowsShowsEveryRunner)
 {
     const auto expectAllTabs = [&](CardWindow& window) {
@@ -277,7 +267,7 @@ TEST_F(SampleWindowTest, EveryTabOfBothWindowsShowsEveryRunner)
     ChooseRace(*view, {"2019/12/08", "阪神", "12"});
     expectAllTabs(*view);
     HandOver(folder.Rows("SELECT max(レースキー) FROM D番組データ").front());
-    expectAllTabs(dynamic_cast<CardWindow&>(*ShownWindow("frmQVViewKako")));
+    expectAllTabs(*Past());
     EXPECT_THAT(folder.Log(), IsEmpty());
 }
 

@@ -77,7 +77,7 @@ TEST_F(NotesTest, WhatIsSavedShowsOnTheCard)
 
     ClickCell(*view, "馬番", 2);
     EditRaceLabel(*view, Saving("cmbCheck", "勝負"));
-    EXPECT_EQ(Find<QLabel>(*view, "lblCheckRace").text(), "勝負");
+    EXPECT_EQ(LabelText(*view, "lblCheckRace"), "勝負");
     EXPECT_EQ(view->sprData.HighlightedRow(), 2) << "a race's label does not rebuild the card";
     EXPECT_THAT(folder.Log(), IsEmpty());
 }
@@ -91,7 +91,7 @@ TEST_F(NotesTest, ThePastWindowEditsThePastRowEvenWhenThisWeekHasTheRaceToo)
     folder.Insert("T番組データ", {{"レースキー", kPastRace}, {"チェック", "A"}, {"ユーザメモ", "今週の"}});
     folder.Execute({"UPDATE T番組データ SET チェック = iif(レースキー = ?, 'B', '') WHERE チェック IS NULL", {kRace1}});
 
-    auto& past = dynamic_cast<CardWindow&>(*ShownWindow("frmQVViewKako"));
+    auto& past = *Past();
     EditRaceLabel(past, [](QWidget& dialog) {
         const auto& labels = Find<QComboBox>(dialog, "cmbCheck");
         EXPECT_EQ(labels.count(), 2);
@@ -99,7 +99,7 @@ TEST_F(NotesTest, ThePastWindowEditsThePastRowEvenWhenThisWeekHasTheRaceToo)
         Saving("cmbCheck", "回顧")(dialog);
     });
     EXPECT_THAT(folder.Rows("SELECT チェック, ユーザメモ FROM D番組データ"), ElementsAre("回顧|" + kToday + "昔の"));
-    EXPECT_EQ(Find<QLabel>(past, "lblCheckRace").text(), "回顧");
+    EXPECT_EQ(LabelText(past, "lblCheckRace"), "回顧");
 
     LabelHorse(past, 2, "次走");
     EXPECT_THAT(folder.Rows("SELECT 血統登録番号 FROM T馬基本データ WHERE チェック = '次走'"),
@@ -201,10 +201,8 @@ TEST_F(NotesTest, TheEditorKeepsTheTabsInStepAndSparesBuiltInOnes)
     EXPECT_THAT(ColumnTexts(*view, "馬齢"), ElementsAre("3", "3", "3"));
 }
 
-class OfferedFieldsTest : public MainWindowTest {
+class OfferedFieldsTest : public SampleWindowTest {
 protected:
-    OfferedFieldsTest() : MainWindowTest(Data::Sample) {}
-
     void ExpectCard(CardWindow& window, const std::vector<SetColumn>& columns)
     {
         const Database database = DBOpn(gQVDB);
@@ -243,7 +241,7 @@ TEST_F(OfferedFieldsTest, EachGivesACardInThePastWindowToo)
 {
     Open();
     HandOver(folder.Rows("SELECT max(レースキー) FROM D競走馬データ").value(0));
-    auto& past = dynamic_cast<CardWindow&>(*ShownWindow("frmQVViewKako"));
+    auto& past = *Past();
     ChooseTab(past, "偏差値");
     ExpectEveryCard(past);
 }

@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -35,7 +34,7 @@ protected:
         return cards;
     }
 
-    QString Status() const { return Find<QLabel>(*view, "lblStatus").text(); }
+    QString Status() const { return LabelText(*view, "lblStatus"); }
 
     void Press(QWidget& window, Qt::Key key)
     {
@@ -130,7 +129,7 @@ TEST_F(OutputCommands, EachWindowCopiesItsOwnCardOrCell)
     AddRace(kPastRace, 2, "20191130", TableFamily::D);
     Open(kRace1Name);
     HandOver(kPastRace);
-    auto* past = dynamic_cast<CardWindow*>(ShownWindow("frmQVViewKako"));
+    CardWindow* past = Past();
     ASSERT_TRUE(past);
 
     for (CardWindow* window : {past, static_cast<CardWindow*>(view)}) {

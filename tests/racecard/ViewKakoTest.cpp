@@ -34,7 +34,7 @@ protected:
     {
         QStringList dates;
         for (int run = 0; run < 5; ++run)
-            dates << Find<QLabel>(card, ArrayName("lbl年月日", run)).text();
+            dates << LabelText(card, ArrayName("lbl年月日", run));
         return dates;
     }
 };

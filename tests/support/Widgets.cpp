@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
@@ -13,6 +14,11 @@
 #include <gtest/gtest.h>
 
 namespace qv::test {
+
+QString LabelText(const QWidget& window, const QString& name)
+{
+    return Find<QLabel>(window, name).text();
+}
 
 QWidget* ShownWindow(const QString& name)
 {

@@ -18,6 +18,8 @@ T& Find(const QObject& window, const QString& name)
     throw std::runtime_error("no control named " + name.toStdString());
 }
 
+QString LabelText(const QWidget& window, const QString& name);
+
 /// The visible window of that name, or null.
 QWidget* ShownWindow(const QString& name);
 

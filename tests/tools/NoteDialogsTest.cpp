@@ -10,7 +10,6 @@
 #include "tools/frmQVUser.h"
 
 #include <QColorDialog>
-#include <QLabel>
 #include <QTest>
 #include <gmock/gmock.h>
 
@@ -75,10 +74,7 @@ protected:
         const QPalette palette = Find<QComboBox>(*dialog, "cmbCheck").lineEdit()->palette();
         return {ToColour(palette.color(QPalette::Text)), ToColour(palette.color(QPalette::Base))};
     }
-    QString Dates() const
-    {
-        return Find<QLabel>(*dialog, "lblAddDate").text() + '|' + Find<QLabel>(*dialog, "lblEditDate").text();
-    }
+    QString Dates() const { return LabelText(*dialog, "lblAddDate") + '|' + LabelText(*dialog, "lblEditDate"); }
     QStringList Runners() const
     {
         return folder.Rows("SELECT ユーザ短評, ユーザメモ FROM T競走馬データ ORDER BY 馬番");

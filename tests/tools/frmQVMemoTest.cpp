@@ -8,7 +8,6 @@
 #include "support/Widgets.h"
 #include "tools/Notes.h"
 
-#include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -43,7 +42,7 @@ TEST_F(MemoWindow, ShowsTheLabelAndWritesOnlyAfterAChange)
     Store("%FC{0}%BC{65535}%AD{20190101}%ED{20190102}前");
     Open();
     EXPECT_EQ(memo->windowTitle(), "中山 01R - QVMEMO");
-    EXPECT_EQ(Find<QLabel>(*memo, "lblUser").text(), "<b>堅い");
+    EXPECT_EQ(LabelText(*memo, "lblUser"), "<b>堅い");
     EXPECT_EQ(ToColour(Find(*memo, "lblCheck").palette().color(QPalette::Window)), Rgb(255, 255, 0));
     EXPECT_EQ(Box().Text(), "前");
     Choose(*memo, "mnuQuit");
