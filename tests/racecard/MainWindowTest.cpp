@@ -184,7 +184,8 @@ TEST_F(MainWindowTest, NeitherTheCardNorAListChangesWhileTheWindowIsDisabled)
     Open(kRace2Name);
     auto& races = Find<QComboBox>(*view, "cmbRace");
     races.showPopup();
-    races.view()->setCurrentIndex(races.model()->index(0, 0));
+    QTest::mousePress(races.view()->viewport(), Qt::LeftButton, {}, {5, 5});
+    ASSERT_EQ(races.view()->currentIndex().row(), 0);
 
     const Disabled disabled(*view);
     QTest::mouseRelease(races.view()->viewport(), Qt::LeftButton, {}, {5, 5});
