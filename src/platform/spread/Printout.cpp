@@ -100,9 +100,8 @@ void Printout::PaintHeader(QPainter& painter)
     QPointF baseline(kSideMargin, Margin(options_.marginTop) + kHeaderAscent);
     painter.setPen(Qt::black);
     for (const QString& text : std::as_const(options_.header)) {
-        const FittedText& fitted = headerFitter_.Fit({.text = text, .points = kHeaderPoints, .room = room});
-        for (const auto& line : fitted.lines)
-            fitted.Draw(painter, line, baseline);
+        for (const FittedLine& line : headerFitter_.Fit({.text = text, .points = kHeaderPoints, .room = room}))
+            line.Draw(painter, baseline);
         baseline.ry() += kHeaderLineHeight;
     }
 }

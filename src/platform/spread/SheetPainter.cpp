@@ -85,7 +85,7 @@ void SheetPainter::SetSheet(const Sheet& sheet)
         const Column& column = sheet.ColumnAt(col);
         edges_.push_back(Width() + (column.IsDrawn() ? Twips(column.width) : 0));
         if (column.IsDrawn())
-            headerLines = std::max(headerLines, FitHeader(col).lines.size());
+            headerLines = std::max(headerLines, FitHeader(col).size());
     }
     headerHeight_ = rowHeight_ + 2 + int(headerLines - 1) * lineHeight_;
 }
@@ -199,13 +199,13 @@ void SheetPainter::PaintContent(QPainter& painter, const Cell& cell, QRect rect)
 
 void SheetPainter::PaintText(QPainter& painter, const FittedText& text, const QRect& rect, HAlign align) const
 {
-    const int height = em_ + (int(text.lines.size()) - 1) * lineHeight_;
+    const int height = em_ + (int(text.size()) - 1) * lineHeight_;
     int baseline = rect.top() + (rect.height() - 1 - height) / 2 + qRound(em_ * kAscent);
-    for (const auto& line : text.lines) {
-        const double spare = rect.width() - 1 - text.Width(line);
+    for (const FittedLine& line : text) {
+        const double spare = rect.width() - 1 - line.width;
         const double padding = std::min(kPadding, spare / 2);
         const double indent = align == HAlign::Left ? padding : align == HAlign::Right ? spare - padding : spare / 2;
-        text.Draw(painter, line, QPointF(rect.left() + std::round(indent), baseline));
+        line.Draw(painter, QPointF(rect.left() + std::round(indent), baseline));
         baseline += lineHeight_;
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/spread/TextFitter.h"
 
 #include "platform/forms/Look.h"
+#include "platform/spread/CaptionBreaks.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -18,7 +19,6 @@ constexpr int kLongestFigure = 24;   ///< A text with a digit up to this length 
 constexpr int kRemembered = 100'000; ///< In characters.
 constexpr int kEntryCost = 10;
 
-constexpr double kSqueezeBeforeWrapping = 0.8;
 constexpr double kNarrowestProse = 0.5;
 constexpr double kSqueezeOfCutProse = 0.75;
 constexpr double kEndless = 1e6;
@@ -41,31 +41,14 @@ bool IsProse(const QString& text)
     return text.size() > (hasDigit ? kLongestFigure : kLongestWord);
 }
 
-/// Breaks the text at that width, into `maxLines` at most, and gives the width of the widest line.
-double Break(QTextLayout& layout, double width, int maxLines)
+/// Lays out as much of the text as that width takes.
+QTextLine FirstLine(QTextLayout& layout, double width)
 {
-    double widest = 0;
     layout.beginLayout();
-    for (int count = 0; count < maxLines; ++count) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(width);
-        widest = std::max(widest, line.naturalTextWidth());
-    }
+    QTextLine line = layout.createLine();
+    line.setLineWidth(width);
     layout.endLayout();
-    return widest;
-}
-
-/// Breaks the whole text into that many lines of about one length.
-double BreakEvenly(QTextLayout& layout, double wholeWidth, int lines)
-{
-    const double step = std::max(1.0, wholeWidth / 100);
-    for (double width = wholeWidth / lines;; width += step) {
-        const double widest = Break(layout, width, lines + 1);
-        if (layout.lineCount() <= lines)
-            return widest;
-    }
+    return line;
 }
 
 /// In a few fixed steps, as Qt keeps rendered glyphs for only a few scales.
@@ -82,48 +65,60 @@ QTransform QuarterTurn(QPointF centre)
     return QTransform().translate(centre.x(), centre.y()).rotate(90).translate(-centre.x(), -centre.y());
 }
 
+FittedLine ShapeLine(const QString& text, const QFont& font, int room, bool mayLoseEnd)
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAnywhere);
+    QTextLayout layout(text, font);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+
+    QTextLine line = FirstLine(layout, kEndless);
+    double squeeze = SqueezeFor(line.naturalTextWidth(), room);
+    if (squeeze < kNarrowestProse && mayLoseEnd) {
+        line = FirstLine(layout, room / kSqueezeOfCutProse);
+        squeeze = std::min(kSqueezeOfCutProse, SqueezeFor(line.naturalTextWidth(), room));
+    }
+    return {line.glyphRuns(),
+            {line.x(), line.y() + line.ascent()},
+            line.naturalTextWidth() * squeeze,
+            QTransform::fromScale(squeeze, 1)};
+}
+
 FittedText Shape(const TextFitter::Request& request, Medium medium)
 {
     QFont font = Font(request.fontName, request.points, request.bold);
     if (medium == Medium::Paper)
         font.setHintingPreference(QFont::PreferNoHinting);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAnywhere);
-    QTextLayout layout(OnOneLine(request.text), font);
-    layout.setTextOption(option);
-    layout.setCacheEnabled(true);
+    const QString text = OnOneLine(request.text);
+    if (request.maxLines == 1)
+        return {ShapeLine(text, font, request.room, IsProse(text))};
 
-    const double wholeWidth = Break(layout, kEndless, 1);
-    double width = wholeWidth;
-    for (int lines = 2; lines <= request.maxLines && width * kSqueezeBeforeWrapping > request.room; ++lines)
-        width = BreakEvenly(layout, wholeWidth, lines);
-
-    FittedText fitted{.squeeze = SqueezeFor(width, request.room)};
-    if (fitted.squeeze < kNarrowestProse && request.maxLines == 1 && IsProse(request.text))
-        fitted.squeeze =
-            std::min(kSqueezeOfCutProse, SqueezeFor(Break(layout, request.room / kSqueezeOfCutProse, 1), request.room));
-    for (int index = 0; index < layout.lineCount(); ++index) {
-        const QTextLine line = layout.lineAt(index);
-        fitted.lines.push_back({line.glyphRuns(), {line.x(), line.y() + line.ascent()}, line.naturalTextWidth()});
-        if (index > 0 && layout.text().mid(line.textStart(), line.textLength()) == u"ー")
-            fitted.lines.back().turn = QuarterTurn(QFontMetricsF(font).boundingRect(u'ー').center());
+    const QFontMetricsF metrics(font);
+    const auto widthOf = [&](QChar character) { return metrics.horizontalAdvance(character); };
+    FittedText lines;
+    for (const QString& line : BreakCaption(text, request.room, request.maxLines, widthOf)) {
+        lines.push_back(ShapeLine(line, font, request.room, false));
+        // Alone on its line, a long-vowel mark stands on end, as in vertical writing.
+        if (line == u"ー" && lines.size() > 1)
+            lines.back().shape = QuarterTurn(metrics.boundingRect(u'ー').center()) * lines.back().shape;
     }
-    return fitted;
+    return lines;
 }
 
 } // namespace
 
-void FittedText::Draw(QPainter& painter, const Line& line, QPointF baseline) const
+void FittedLine::Draw(QPainter& painter, QPointF baseline) const
 {
-    if (squeeze == 1 && line.turn.isIdentity()) {
-        for (const QGlyphRun& glyphs : line.glyphs)
-            painter.drawGlyphRun(baseline - line.origin, glyphs);
+    if (shape.isIdentity()) {
+        for (const QGlyphRun& run : glyphs)
+            painter.drawGlyphRun(baseline - origin, run);
         return;
     }
     const QTransform before = painter.transform();
-    painter.setTransform(line.turn * QTransform(squeeze, 0, 0, 1, baseline.x(), baseline.y()), true);
-    for (const QGlyphRun& glyphs : line.glyphs)
-        painter.drawGlyphRun(-line.origin, glyphs);
+    painter.setTransform(shape * QTransform::fromTranslate(baseline.x(), baseline.y()), true);
+    for (const QGlyphRun& run : glyphs)
+        painter.drawGlyphRun(-origin, run);
     painter.setTransform(before);
 }
 

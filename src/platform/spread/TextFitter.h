@@ -14,21 +14,17 @@ namespace qv {
 /// Paper takes the letters' true shapes; the screen takes them snapped to its pixels.
 enum class Medium { Screen, Paper };
 
-/// A text shaped, broken into lines and condensed for the room that it has.
-struct FittedText {
-    struct Line {
-        QList<QGlyphRun> glyphs;
-        QPointF origin; ///< Where the line's baseline begins among its glyphs.
-        double width = 0;
-        QTransform turn; ///< Stands a long-vowel mark that is alone on its line on end, as in vertical writing.
-    };
+/// A line of text, shaped and condensed for the room that it has.
+struct FittedLine {
+    QList<QGlyphRun> glyphs;
+    QPointF origin;   ///< Where the baseline begins among the glyphs.
+    double width = 0; ///< As drawn.
+    QTransform shape; ///< Condenses or turns the glyphs.
 
-    std::vector<Line> lines;
-    double squeeze = 1; ///< The horizontal scale.
-
-    double Width(const Line& line) const { return line.width * squeeze; }
-    void Draw(QPainter& painter, const Line& line, QPointF baseline) const;
+    void Draw(QPainter& painter, QPointF baseline) const;
 };
+
+using FittedText = std::vector<FittedLine>;
 
 /// Fits texts into cells. Shaping is most of the cost of painting a grid and cards repeat themselves, so it remembers
 /// a bounded number of results.

@@ -173,13 +173,13 @@ TEST(TextFitter, CondensesTextsToTheirRoomWithoutLosingACharacter)
             const int room = units * points * 13 / 15 - 2;
             const FittedText& fitted = fitter.Fit({text, {}, double(points), true, room, maxLines});
             qsizetype glyphs = 0;
-            for (const auto& line : fitted.lines) {
-                EXPECT_LE(fitted.Width(line), room + 0.01) << text;
+            for (const auto& line : fitted) {
+                EXPECT_LE(line.width, room + 0.01) << text;
                 for (const QGlyphRun& run : line.glyphs)
                     glyphs += run.glyphIndexes().size();
             }
             EXPECT_EQ(glyphs, text.size()) << text;
-            EXPECT_LE(std::ssize(fitted.lines), maxLines) << text;
+            EXPECT_LE(std::ssize(fitted), maxLines) << text;
         }
     }
 }
