@@ -28,11 +28,11 @@ constexpr std::pair<const char*, const char*> kTextFiles[] = {
     {"QV.INI", "[QVView]\r\nFontSize=9\r\n\r\n[QVMemo]\r\nEnabled=ON\r\n"},
     // Relative to the program folder, so that the folder may be moved or copied.
     {"home/WEXO.INI", "[main]\r\nDBDir=data\r\n"},
-    // The card takes 1280 x 720 pixels; the memo lies in its lower right corner, below the eighteenth runner.
+    // The card, 1040 x 620 pixels, shows eighteen runners; the memo stands beside it, still on a screen of 1366 x 768.
     {"home/settings/QV データビューワ.ini",
-     "[frmQVView_Settings]\nMainLeft=0\nMainTop=0\nMainWidth=19200\nMainHeight=10800\n\n"
-     "[frmQVViewKako_Settings]\nMainLeft=450\nMainTop=450\nMainWidth=19200\nMainHeight=10800\n\n"
-     "[frmQVMemo_Settings]\nMainLeft=14100\nMainTop=8400\nMainWidth=4800\nMainHeight=2700\n"},
+     "[frmQVView_Settings]\nMainLeft=0\nMainTop=0\nMainWidth=15600\nMainHeight=9300\n\n"
+     "[frmQVViewKako_Settings]\nMainLeft=450\nMainTop=450\nMainWidth=15600\nMainHeight=9300\n\n"
+     "[frmQVMemo_Settings]\nMainLeft=15720\nMainTop=0\nMainWidth=4650\nMainHeight=4200\n"},
 };
 
 void RunScripts(const Database& database, const QString& folder)
