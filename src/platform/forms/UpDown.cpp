@@ -10,6 +10,7 @@ namespace qv {
 QWidget* MakeUpDown(const QString& name, const std::function<void(int)>& step)
 {
     auto* control = Make<QWidget>(name);
+    control->setFixedWidth(20);
     auto* layout = new QVBoxLayout(control);
     layout->setContentsMargins({});
     layout->setSpacing(0);
@@ -17,8 +18,7 @@ QWidget* MakeUpDown(const QString& name, const std::function<void(int)>& step)
         auto* arrow = Make<QToolButton>(name + (direction > 0 ? "_Up" : "_Down"));
         arrow->setArrowType(direction > 0 ? Qt::UpArrow : Qt::DownArrow);
         arrow->setAutoRepeat(true);
-        arrow->setFixedWidth(20);
-        arrow->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+        arrow->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         QObject::connect(arrow, &QToolButton::clicked, arrow, [step, direction] { step(direction); });
         layout->addWidget(arrow);
     }
