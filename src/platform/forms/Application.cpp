@@ -7,7 +7,9 @@
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QTranslator>
 #include <QWidget>
 
@@ -34,6 +36,19 @@ public:
             if (object)
                 object->deleteLater();
         }
+    }
+};
+
+/// Qt's own style centres a frame's line on the widget's edge, so that on a scaled screen some sides are lost.
+class WholeFrames : public QProxyStyle {
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        const double inset = element == PE_Frame && painter->device()->devicePixelRatio() > 1 ? 0.5 : 0;
+        painter->translate(inset, inset);
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        painter->translate(-inset, -inset);
     }
 };
 
@@ -112,6 +127,8 @@ Application::Application(int& argc, char** argv, const QString& title) : QApplic
     setApplicationName(title);
     setQuitOnLastWindowClosed(false);
     setFont(Font(kProportionalFont, 9));
+    if (devicePixelRatio() > 1 && style()->name() == "fusion")
+        setStyle(new WholeFrames);
     setWindowIcon(Icon("app"));
 
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
