@@ -129,7 +129,10 @@ void frmQVAbout::ShowAsLink(bool hovered)
     QFont font = Label2->font();
     font.setUnderline(hovered);
     Label2->setFont(font);
-    SetForeColor(*Label2, hovered ? kBlue : ToColour(palette().color(QPalette::ButtonText)));
+    if (hovered)
+        SetAccentColor(*Label2, kBlue);
+    else
+        SetForeColor(*Label2, ToColour(palette().color(QPalette::ButtonText)));
 }
 
 void frmQVAbout::Label2_Click()

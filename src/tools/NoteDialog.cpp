@@ -82,7 +82,7 @@ void NoteDialog::LayOut(QSize size, const QStringList& help, QLayout* controls)
 QLabel* NoteDialog::MakeRemark(const QString& text)
 {
     QLabel* remark = MakeLabel({}, text);
-    SetForeColor(*remark, kRed);
+    SetAccentColor(*remark, kRed);
     return remark;
 }
 

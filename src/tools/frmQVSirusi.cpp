@@ -79,7 +79,7 @@ QGroupBox* MakeFrame(const Frame& frame, QButtonGroup& options)
     lines->setSpacing(3);
     for (const Heading& heading : frame.headings) {
         QLabel* label = MakeLabel({}, heading.caption);
-        SetForeColor(*label, heading.colour);
+        SetAccentColor(*label, heading.colour);
         lines->addWidget(label);
         for (const auto& [index, caption] : heading.options) {
             auto* option = Make<QRadioButton>(ArrayName(frame.optionArray, index), caption);

@@ -98,4 +98,13 @@ void SetBackColor(QWidget& control, Colour colour)
     control.setAutoFillBackground(true);
 }
 
+void SetAccentColor(QWidget& control, Colour colour)
+{
+    constexpr float kLightShade = 0.75F;
+    QColor ink = ToQColor(colour);
+    if (QApplication::palette().color(QPalette::Window).lightnessF() < 0.5F)
+        ink.setHslF(ink.hslHueF(), ink.hslSaturationF(), kLightShade);
+    SetForeColor(control, ToColour(ink));
+}
+
 } // namespace qv

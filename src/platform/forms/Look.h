@@ -26,4 +26,7 @@ Colour ToColour(const QColor& colour);
 void SetForeColor(QWidget& control, Colour colour);
 void SetBackColor(QWidget& control, Colour colour);
 
+/// Colours text that stands on the desktop's own background; where that is dark, with a light shade of the colour.
+void SetAccentColor(QWidget& control, Colour colour);
+
 } // namespace qv
