@@ -40,7 +40,6 @@ OddsWindow::OddsWindow(const OddsPage& page, std::function<void(const Error&)> r
       cmbFirst(Make<QComboBox>("cmbFirst")), guide_(new QWidget), sprOdds(Make<WholeSpread>("sprOdds")),
       sprBracket(Make<WholeSpread>("sprBracket"))
 {
-    setWindowIcon(Icon("odds"));
     lblRace->setFont(Font(kProportionalFont, 11, true));
     lblNoOdds->setAlignment(Qt::AlignCenter);
     lblNoOdds->setMargin(Twips(600));
