@@ -9,10 +9,10 @@ namespace {
 
 QString ColumnOf(const Cell& cell)
 {
-    return QuoteName(QString::fromUtf8(cell.column)
-                         .replace("##", Code(cell.index, 2))
-                         .replace("#", Code(cell.index))
-                         .replace("＃", QChar(u'０' + cell.index)));
+    return QString::fromUtf8(cell.column)
+        .replace("##", Code(cell.index, 2))
+        .replace("#", Code(cell.index))
+        .replace("＃", QChar(u'０' + cell.index));
 }
 
 } // namespace
@@ -30,8 +30,7 @@ void Tables::Insert(const QString& table, Row row)
         QStringList columns;
         for (const Cell& cell : row)
             columns << ColumnOf(cell);
-        statement = QString("INSERT INTO %1 (%2) VALUES (%3)")
-                        .arg(table, columns.join(','), QStringList(columns.size(), "?").join(','));
+        statement = InsertText(table, columns);
     }
     std::vector<Value> values;
     values.reserve(row.size());

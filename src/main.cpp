@@ -27,7 +27,7 @@ bool HasDebugSwitch()
 void ChangeFolder(const QString& folder)
 {
     if (!QDir::setCurrent(NativePath(folder)))
-        throw Error(err::kPathNotFound, "パスが見つかりません: " + folder);
+        throw PathNotFound(folder);
 }
 
 void EndIfAlreadyRunning()

@@ -12,7 +12,6 @@
 #include <QBoxLayout>
 #include <QDesktopServices>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QUrl>
 
 namespace qv {
@@ -74,7 +73,7 @@ frmQVAbout::frmQVAbout(QWidget* owner) : Dialog("frmQVAbout", kAppTitle + " ã®ã
     layout->addLayout(MakeFooter());
 
     FixSize(*this, Twips(5955, 4530));
-    move(screen()->availableGeometry().center() - rect().center());
+    CentreOnScreen();
 }
 
 QLayout* frmQVAbout::MakeTexts()

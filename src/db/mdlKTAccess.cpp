@@ -70,7 +70,7 @@ Database OpenOrCompact(const QString& path)
         if (error.Number() != err::kUnrecognised)
             throw;
     }
-    MsgBox("データベースが認識できません。最適化を行います", MsgIcon::None, kAppTitle);
+    MsgBox("データベースが認識できません。最適化を行います");
     if (!DBComp(path))
         GiveUp(path);
     return OpenPatiently(path, 1);
@@ -163,6 +163,14 @@ bool TBTak(FieldRecord& record, const Recordset& records)
         for (const Field& field : records.Fields())
             record.SetItem(field.name, field.Shown(TBQue(records, field.name)));
     });
+}
+
+QStringList FirstColumn(Recordset rows)
+{
+    QStringList texts;
+    for (; !rows.Eof(); rows.MoveNext())
+        texts << rows[0].Text();
+    return texts;
 }
 
 void AppendRow(Recordset& table, const FieldRecord& record)

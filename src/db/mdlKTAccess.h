@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-// The way to the databases. Nothing here raises: a failure is logged, and the caller gets "nothing" and a false flag.
+// The way to the databases. A failure is logged, not raised, and the caller gets "nothing" and a false flag.
 // A caller that does not ask for the flag fails at its first use of that nothing, under its own guard.
 namespace qv {
 
@@ -40,7 +40,12 @@ bool TBGiv(Recordset& records, const FieldRecord& record);
 /// Takes every field of the current row into the record, as text.
 bool TBTak(FieldRecord& record, const Recordset& records);
 
-/// Appends the record as a new row. Unlike the above it raises, and leaves no half-filled row behind.
+// These two do raise.
+
+/// The first field of every row, as text.
+QStringList FirstColumn(Recordset rows);
+
+/// Appends the record as a new row, or nothing at all.
 void AppendRow(Recordset& table, const FieldRecord& record);
 
 } // namespace qv

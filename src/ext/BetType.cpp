@@ -1,5 +1,7 @@
 #include "ext/BetType.h"
 
+#include "platform/text/Text.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -22,7 +24,7 @@ bool AreDifferentHorses(const QString& digits, int count)
 
 bool IsCombination(BetType type, const QString& horses)
 {
-    if (!std::ranges::all_of(horses, [](QChar c) { return c >= u'0' && c <= u'9'; }))
+    if (!std::ranges::all_of(horses, IsDigit))
         return false;
     switch (type) {
     case BetType::Win:

@@ -2,6 +2,7 @@
 
 #include "platform/os/Clock.h"
 #include "platform/os/Files.h"
+#include "platform/text/Text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,16 +11,6 @@
 
 namespace qv {
 namespace {
-
-QString OnOneLine(QString text)
-{
-    text.replace("\r\n", " ");
-    for (QChar& c : text) {
-        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            c = u' ';
-    }
-    return text;
-}
 
 QByteArray Line(QStringList fields)
 {

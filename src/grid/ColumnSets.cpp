@@ -3,21 +3,10 @@
 #include "db/mdlKTAccess.h"
 
 namespace qv {
-namespace {
-
-QStringList Texts(Recordset rows)
-{
-    QStringList texts;
-    for (; !rows.Eof(); rows.MoveNext())
-        texts << rows[0].Text();
-    return texts;
-}
-
-} // namespace
 
 QStringList ColumnSetNames(const Database& database)
 {
-    return Texts(TBOpn(database, "SELECT 設定名 FROM 表示項目設定 GROUP BY 設定名 ORDER BY 設定名"));
+    return FirstColumn(TBOpn(database, "SELECT 設定名 FROM 表示項目設定 GROUP BY 設定名 ORDER BY 設定名"));
 }
 
 std::vector<SetColumn> ColumnSetRows(const Database& database, const QString& name)
@@ -32,7 +21,7 @@ std::vector<SetColumn> ColumnSetRows(const Database& database, const QString& na
 
 QStringList ColumnSetPlaces(const Database& database, const QString& name)
 {
-    return Texts(TBOpn(database, {"SELECT 表示順 FROM 表示項目設定 WHERE 設定名 = ? ORDER BY 表示順", {name}}));
+    return FirstColumn(TBOpn(database, {"SELECT 表示順 FROM 表示項目設定 WHERE 設定名 = ? ORDER BY 表示順", {name}}));
 }
 
 void WriteColumnSet(const Database& database, const QString& name, const std::vector<SetColumn>& columns)

@@ -36,7 +36,7 @@ frmQVFont::frmQVFont(QWidget* owner)
     auto* layout = new QGridLayout(this);
     layout->addLayout(size, 0, 0, 1, 2);
     layout->addWidget(MakeButton("cmdOK", "OK", [this] { cmdOK_Click(); }), 1, 0);
-    layout->addWidget(MakeButton("cmdCancel", "キャンセル", [this] { reject(); }), 1, 1);
+    layout->addWidget(MakeCancelButton(), 1, 1);
     RemoveCloseBox();
     FixSize(*this, Twips(2790, 1545).expandedTo({fontMetrics().horizontalAdvance(windowTitle()) + kTitleButtons, 0}));
 }

@@ -47,7 +47,7 @@ std::optional<int> ParseMargin(const QString& typed)
     const QString digits = Trim(typed);
     bool fits = false;
     const int twips = digits.toInt(&fits);
-    const bool plain = std::ranges::all_of(digits, [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const bool plain = std::ranges::all_of(digits, IsDigit);
     return fits && plain ? std::optional(twips) : std::nullopt;
 }
 
@@ -86,11 +86,7 @@ frmQVPrintOption::frmQVPrintOption(QWidget* owner) : Dialog("frmQVPrintOption", 
     layout->addStretch();
 
     auto* cmdOK = MakeButton("cmdOK", "OK", Guarded("cmdOK_Click", [this] { cmdOK_Click(); }));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(MakeButton("cmdCancel", "キャンセル", [this] { reject(); }));
-    layout->addLayout(buttons);
+    layout->addLayout(MakeButtonRow({cmdOK, MakeCancelButton()}));
     cmdOK->setDefault(true);
     RemoveCloseBox();
     FixSize(*this, Twips(4680, 3810));

@@ -15,15 +15,10 @@ frmQVViewAdd::frmQVViewAdd(QWidget* owner)
     : Dialog("frmQVViewAdd", "表示設定追加", owner), txtViewName(Make<QLineEdit>("txtViewName"))
 {
     QPushButton* cmdOK = MakeButton("cmdOK", "OK", Guarded("cmdOK_Click", [this] { cmdOK_Click(); }));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    buttons->addWidget(MakeButton("cmdCancel", "キャンセル", [this] { reject(); }));
-
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(MakeLabel("lblPrompt", "追加する表示設定名を入力してください。"));
     layout->addWidget(txtViewName);
-    layout->addLayout(buttons);
+    layout->addLayout(MakeButtonRow({cmdOK, MakeCancelButton()}));
     cmdOK->setDefault(true);
     FixSize(*this, Twips(4500, 1500));
 }

@@ -12,7 +12,6 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QScreen>
 #include <QTabWidget>
 
 namespace qv {
@@ -53,16 +52,11 @@ void frmQVViewOpt::LayOut()
     keepsItsRoom.setRetainSizeWhenHidden(true);
     SSTab1->setSizePolicy(keepsItsRoom);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(MakeButton("cmdOK", "OK", Guarded("cmdOK_Click", [this] { cmdOK_Click(); })));
-    buttons->addWidget(MakeButton("cmdCancel", "キャンセル", [this] { reject(); }));
-    buttons->addWidget(cmdApply);
-
+    QPushButton* cmdOK = MakeButton("cmdOK", "OK", Guarded("cmdOK_Click", [this] { cmdOK_Click(); }));
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(sets);
     layout->addWidget(SSTab1);
-    layout->addLayout(buttons);
+    layout->addLayout(MakeButtonRow({cmdOK, MakeCancelButton(), cmdApply}));
     setMinimumSize(Twips(8190, 5340).expandedTo(minimumSizeHint()));
     resize(minimumSize());
 }
@@ -75,7 +69,7 @@ void frmQVViewOpt::Form_Load()
         cmbViewName->addItems(ColumnSetNames(DBOpn(gQVDB))); // selects the first
     });
     EnableControls();
-    move(screen()->availableGeometry().center() - rect().center());
+    CentreOnScreen();
 }
 
 void frmQVViewOpt::Form_Unload()

@@ -25,7 +25,7 @@ void ApplyFontSize(Sheet& sheet)
 {
     const int points = ReadFontSize();
     if (points > std::numeric_limits<std::int16_t>::max() / kWidthUnitPerPoint)
-        throw Error(err::kOverflow, "オーバーフローしました。");
+        throw Overflow();
     sheet.fontSize = points;
     gColWidthUnit = points * kWidthUnitPerPoint;
 }

@@ -42,6 +42,23 @@ private:
     QByteArray what_;
 };
 
+// Failures that several floors raise.
+
+inline Error TypeMismatch()
+{
+    return {err::kTypeMismatch, "型が一致しません。"};
+}
+
+inline Error Overflow()
+{
+    return {err::kOverflow, "オーバーフローしました。"};
+}
+
+inline Error PathNotFound(const QString& folder)
+{
+    return {err::kPathNotFound, "パスが見つかりません: " + folder};
+}
+
 /// What the standard library raised, as an Error.
 inline Error AsError(const std::exception& failure)
 {

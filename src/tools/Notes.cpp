@@ -64,10 +64,7 @@ QStringList LabelsInUse(const Database& database, const QStringList& tables)
     for (const QString& table : tables)
         selects << "SELECT DISTINCT チェック FROM " + table + " WHERE チェック <> ''";
 
-    QStringList labels;
-    for (Recordset rows = TBOpn(database, selects.join(" UNION ") + " ORDER BY チェック"); !rows.Eof(); rows.MoveNext())
-        labels << rows[0].Text();
-    return labels;
+    return FirstColumn(TBOpn(database, selects.join(" UNION ") + " ORDER BY チェック"));
 }
 
 QString MergeMemo(const QString& loaded, const QString& stored, const QString& typed)

@@ -15,15 +15,13 @@ frmQVMemoOpt::frmQVMemoOpt(QWidget* owner)
     : Dialog("frmQVMemoOpt", "メモ画面オプション設定", owner),
       chkMemoEnabled(Make<QCheckBox>("chkMemoEnabled", "メモ画面を自動で表示する"))
 {
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(MakeButton("cmdOK", "OK", [this] { cmdOK_Click(); }));
-    buttons->addWidget(MakeButton("cmdCancel", "キャンセル", [this] { cmdCancel_Click(); }));
+    QPushButton* cmdOK = MakeButton("cmdOK", "OK", [this] { cmdOK_Click(); });
+    QPushButton* cmdCancel = MakeButton("cmdCancel", "キャンセル", [this] { cmdCancel_Click(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(chkMemoEnabled);
     layout->addStretch();
-    layout->addLayout(buttons);
+    layout->addLayout(MakeButtonRow({cmdOK, cmdCancel}));
     RemoveCloseBox();
     FixSize(*this, Twips(4680, 3195));
     Form_Load();

@@ -3,6 +3,7 @@
 #include "faults/Witness.h"
 #include "platform/os/Files.h"
 #include "racecard/MainWindow.h"
+#include "support/FullDisk.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -10,27 +11,8 @@
 #include <csignal>
 #include <thread>
 
-#include <sys/resource.h>
-
 namespace qv::test {
 namespace {
-
-/// While this lives, a write beyond that offset of any file is cut short and fails, as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit limit{bytes, before_.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &before_); }
-    Q_DISABLE_COPY_MOVE(FileSizeLimit)
-
-private:
-    rlimit before_{};
-};
 
 struct Case {
     const SavePath* path;
@@ -127,7 +109,7 @@ TEST_P(Saving, AFailingWriteIsReportedAndLeavesWhatWasThere)
         const int limit = limits[round % std::size(limits)];
         bool saved = false;
         {
-            const FileSizeLimit full(limit);
+            const FullDisk full(limit);
             ErrorOf([&] { saved = path.save(step + 1); });
         }
         ++(saved ? step : failures);

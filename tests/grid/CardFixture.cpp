@@ -53,11 +53,6 @@ CardFixture::CardFixture(Data data) : folder(data)
     gCurForm = this;
 }
 
-CardFixture::~CardFixture()
-{
-    gCurForm = nullptr;
-}
-
 void CardFixture::Render(const Sql& query, bool hideAfter)
 {
     const Database database = DBOpn(gQVDB);

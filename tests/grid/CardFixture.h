@@ -14,7 +14,6 @@ protected:
     static constexpr const char* kRace = "06195211";
 
     explicit CardFixture(Data data = Data::Empty);
-    ~CardFixture() override;
 
     /// Binds the query's rows and renders them, as a card rebuild does.
     void Render(const Sql& query, bool hideAfter = true);

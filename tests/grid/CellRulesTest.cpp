@@ -2,8 +2,6 @@
 
 #include "CardFixture.h"
 
-#include "support/Print.h"
-
 #include <gmock/gmock.h>
 
 namespace qv::test {

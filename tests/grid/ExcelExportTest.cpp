@@ -4,15 +4,13 @@
 #include "platform/forms/Busy.h"
 #include "platform/forms/Look.h"
 #include "platform/spread/Sheet.h"
+#include "support/FullDisk.h"
 #include "support/ProgramFolder.h"
 #include "support/Python.h"
 
 #include <QDir>
 
 #include <gmock/gmock.h>
-
-#include <csignal>
-#include <sys/resource.h>
 
 namespace qv::test {
 namespace {
@@ -25,7 +23,6 @@ const QString kBook = "20191208.xls";
 class ExcelExportTest : public testing::Test, public CardForm {
 protected:
     ExcelExportTest() { gCurForm = this; }
-    ~ExcelExportTest() override { gCurForm = nullptr; }
 
     QString Name() const override { return "frmQVView"; }
     QWidget& Window() override { return window_; }
@@ -155,26 +152,6 @@ TEST_F(ExcelExportTest, RefusesWhileThisWorkbookIsOpenElsewhere)
     EXPECT_EQ(folder_.messages[1].icon, MsgIcon::Exclamation);
 }
 
-/// No file can grow beyond a few bytes while this lives.
-class FullDisk {
-public:
-    FullDisk()
-    {
-        getrlimit(RLIMIT_FSIZE, &before_);
-        const rlimit small{100, before_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit before_;
-};
-
 TEST_F(ExcelExportTest, AFailureIsShownNotLoggedAndLeavesTheFile)
 {
     Export("東京11R", Sheet(1, 1));
@@ -182,7 +159,7 @@ TEST_F(ExcelExportTest, AFailureIsShownNotLoggedAndLeavesTheFile)
 
     Export("東京12R", Sheet());
     {
-        const FullDisk fullDisk;
+        const FullDisk fullDisk(100);
         Export("東京12R", Sheet(1, 1));
     }
     folder_.MakeReadOnly(".");

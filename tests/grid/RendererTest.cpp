@@ -2,7 +2,6 @@
 
 #include "app/mdlQVCommon.h"
 #include "platform/Error.h"
-#include "support/Print.h"
 
 #include <QTest>
 

@@ -4,9 +4,6 @@
 
 #include "app/mdlQVCommon.h"
 #include "ext/BetFile.h"
-#include "support/Print.h"
-
-#include <QFile>
 
 #include <gmock/gmock.h>
 
@@ -229,10 +226,7 @@ TEST_F(RowRules, PickedBetsShowWithTheirColoursExchanged)
 
 TEST_F(RowRules, ADamagedBetFileIsLogged)
 {
-    QFile file(gAppDir + "QVBET" + kRace);
-    ASSERT_TRUE(file.open(QFile::WriteOnly));
-    file.write("not a bet file");
-    file.close();
+    folder.Write(QString("QVBET") + kRace, "not a bet file");
 
     Render({"馬番", "単勝オッズ"}, {{"03", 2.5}});
     ASSERT_EQ(folder.Log().size(), 1);

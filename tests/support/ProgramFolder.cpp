@@ -67,11 +67,10 @@ void ProgramFolder::Insert(const QString& table, const std::vector<std::pair<QSt
     QStringList names;
     std::vector<Value> values;
     for (const auto& [name, value] : row) {
-        names += QuoteName(name);
+        names += name;
         values.push_back(value);
     }
-    const QString places = QStringList(names.size(), "?").join(u',');
-    Execute({"INSERT INTO " + QuoteName(table) + " (" + names.join(u',') + ") VALUES (" + places + ")", values});
+    Execute({InsertText(table, names), values});
 }
 
 QStringList ProgramFolder::Rows(const Sql& query) const

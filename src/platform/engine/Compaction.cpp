@@ -1,5 +1,5 @@
 #include "platform/engine/Connection.h"
-#include "platform/engine/Errors.h"
+#include "platform/engine/Failure.h"
 #include "platform/engine/Workspace.h"
 #include "platform/os/Files.h"
 
@@ -38,7 +38,7 @@ void CompactDatabase(const QString& path, const QString& workFile)
     const QFileInfo database(NativePath(path));
     const QFileInfo copy(NativePath(workFile));
     if (copy.exists())
-        throw Error(err::kDatabaseExists, "データベースは既に存在します。: " + workFile);
+        throw DatabaseExists(workFile);
 
     const auto source = OpenExclusively(database.filePath());
     const auto leaveNothing = qScopeGuard([&copy] { QFile::remove(copy.filePath()); });

@@ -52,9 +52,8 @@ Connection::Connection(const QString& path, LockWait wait)
     };
     sqlite3_set_authorizer(handle, listen, this);
 
-    // SQLite looks at the file only when it must.
     SetLockWait(wait);
-    RunScript("SELECT 1 FROM sqlite_schema LIMIT 0");
+    RunScript(kProbe);
     RequireWholePages(kOwnSchema, path_);
 }
 

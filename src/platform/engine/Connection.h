@@ -11,6 +11,9 @@
 
 namespace qv {
 
+/// SQLite looks at a file only when it must; this makes it.
+constexpr char kProbe[] = "SELECT 1 FROM sqlite_schema LIMIT 0";
+
 /// The database file at a path; an Error when it or its folder is missing.
 FileId RequireDatabaseFile(const QString& path);
 

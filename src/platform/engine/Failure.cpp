@@ -47,4 +47,9 @@ Error LastFailure(sqlite3* handle)
     return Failure(sqlite3_errcode(handle), sqlite3_errmsg(handle));
 }
 
+Error DatabaseExists(const QString& path)
+{
+    return {err::kDatabaseExists, "データベースは既に存在します。: " + path};
+}
+
 } // namespace qv

@@ -12,4 +12,6 @@ Error Failure(int code, const QString& words);
 /// The same for the connection's latest failure.
 Error LastFailure(sqlite3* handle);
 
+Error DatabaseExists(const QString& path);
+
 } // namespace qv

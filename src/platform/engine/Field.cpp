@@ -2,7 +2,6 @@
 
 #include "platform/engine/Errors.h"
 #include "platform/text/Dates.h"
-#include "platform/text/Numbers.h"
 #include "platform/text/Text.h"
 
 #include <cmath>

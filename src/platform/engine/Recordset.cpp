@@ -42,16 +42,13 @@ QString Returning(const std::vector<Field>& fields)
 
 Sql InsertStatement(const std::vector<Field>& fields, const Changes& changes)
 {
-    Sql insert("INSERT INTO " + QuoteName(SingleTable(fields)));
     QStringList names;
+    std::vector<Value> values;
     for (const auto& [index, value] : changes) {
-        names << QuoteName(fields[index].sourceField);
-        insert.values.push_back(value);
+        names << fields[index].sourceField;
+        values.push_back(value);
     }
-    const QString places = QStringList(names.size(), "?").join(u',');
-    insert.text += names.isEmpty() ? " DEFAULT VALUES" : " (" + names.join(u',') + ") VALUES (" + places + ")";
-    insert.text += Returning(fields);
-    return insert;
+    return {InsertText(SingleTable(fields), names) + Returning(fields), std::move(values)};
 }
 
 Sql UpdateStatement(const std::vector<Field>& fields, const Changes& changes, std::span<const Value> row)

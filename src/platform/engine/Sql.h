@@ -2,6 +2,8 @@
 
 #include "platform/engine/Value.h"
 
+#include <QStringList>
+
 #include <vector>
 
 namespace qv {
@@ -17,5 +19,8 @@ struct Sql {
 
 /// A table or field name, whatever it holds, as one identifier.
 QString QuoteName(const QString& name);
+
+/// The statement that appends one row, with a "?" for each field. The names are quoted here.
+QString InsertText(const QString& table, QStringList fields);
 
 } // namespace qv

@@ -1,7 +1,7 @@
 #include "platform/engine/Workspace.h"
 
 #include "platform/engine/Connection.h"
-#include "platform/engine/Errors.h"
+#include "platform/engine/Failure.h"
 #include "platform/os/Files.h"
 
 #include <QFile>
@@ -17,7 +17,7 @@ Database Workspace::OpenDatabase(const QString& path, LockWait wait)
     database.workspace_ = this;
     database.connection_ = Connect(NativePath(path), wait);
     if (database.connection_.use_count() > 1) // open since before, and perhaps locked by now
-        database.Run("SELECT 1 FROM sqlite_schema LIMIT 0", wait);
+        database.Run(kProbe, wait);
     return database;
 }
 
@@ -25,7 +25,7 @@ Database Workspace::CreateDatabase(const QString& path)
 {
     QFile file(NativePath(path));
     if (!file.open(QIODevice::NewOnly)) {
-        throw file.exists() ? Error(err::kDatabaseExists, "データベースは既に存在します。: " + path)
+        throw file.exists() ? DatabaseExists(path)
                             : Error(err::kInvalidPath, "データベースを作成できません。: " + path);
     }
     file.close();

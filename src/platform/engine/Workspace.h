@@ -52,8 +52,7 @@ class Transaction {
 public:
     explicit Transaction(Workspace& workspace);
     ~Transaction();
-    Transaction(const Transaction&) = delete;
-    Transaction& operator=(const Transaction&) = delete;
+    Q_DISABLE_COPY_MOVE(Transaction)
 
     void Commit();
 

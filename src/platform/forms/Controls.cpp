@@ -1,5 +1,7 @@
 #include "platform/forms/Controls.h"
 
+#include <QBoxLayout>
+
 namespace qv {
 
 QString ArrayName(const QString& name, int index)
@@ -31,9 +33,13 @@ QPushButton* MakeButton(const QString& name, const QString& caption, Handler cli
     return button;
 }
 
-QString LiteralCaption(QString text)
+QLayout* MakeButtonRow(std::initializer_list<QPushButton*> buttons)
 {
-    return text.replace(u'&', "&&");
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton* button : buttons)
+        row->addWidget(button);
+    return row;
 }
 
 } // namespace qv

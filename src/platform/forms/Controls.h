@@ -30,7 +30,7 @@ QLabel* MakeBoxedLabel(const QString& name, const QString& text = {});
 /// A button that does not answer Enter unless it is made the default.
 QPushButton* MakeButton(const QString& name, const QString& caption, Handler click);
 
-/// A user's text as the caption of a tab or menu entry, in which "&" would mark an access key.
-QString LiteralCaption(QString text);
+/// The buttons side by side, at the right.
+QLayout* MakeButtonRow(std::initializer_list<QPushButton*> buttons);
 
 } // namespace qv

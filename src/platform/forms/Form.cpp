@@ -1,9 +1,11 @@
 #include "platform/forms/Form.h"
 
 #include "platform/forms/Application.h"
+#include "platform/forms/Controls.h"
 
 #include <QCloseEvent>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QTimer>
 
 namespace qv {
@@ -98,6 +100,16 @@ void Dialog::done(int result)
 void Dialog::RemoveCloseBox()
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+QPushButton* Dialog::MakeCancelButton()
+{
+    return MakeButton("cmdCancel", "キャンセル", [this] { reject(); });
+}
+
+void Dialog::CentreOnScreen()
+{
+    move(screen()->availableGeometry().center() - rect().center());
 }
 
 } // namespace qv

@@ -63,6 +63,12 @@ protected:
 
     /// Takes the close box away, for a dialog that is left through its buttons.
     void RemoveCloseBox();
+
+    /// cmdCancel, which does what Esc does.
+    QPushButton* MakeCancelButton();
+
+    /// Once the dialog has its size.
+    void CentreOnScreen();
 };
 
 } // namespace qv

@@ -4,7 +4,6 @@
 #include "platform/os/SettingsStore.h"
 #include "platform/text/Numbers.h"
 
-#include <QLayout>
 #include <QScreen>
 
 #include <algorithm>

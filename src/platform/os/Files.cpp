@@ -108,7 +108,7 @@ void WriteFileAtomically(const QString& path, QByteArrayView content)
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QFileInfo(folder).isDir())
-        throw Error(err::kPathNotFound, "パスが見つかりません: " + folder);
+        throw PathNotFound(folder);
     if (IsReadOnly(path) || IsReadOnly(folder))
         throw Error(err::kFileAccess, "読み取り専用のため書き込めません: " + path);
 

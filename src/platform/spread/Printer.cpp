@@ -11,7 +11,7 @@
 namespace qv {
 namespace {
 
-std::function<QString()> gNextFile;
+std::function<QString()> interceptor;
 
 /// Where none is set as the default, the first one.
 QPrinterInfo DefaultPrinter()
@@ -23,11 +23,11 @@ QPrinterInfo DefaultPrinter()
 /// Null when there is none.
 std::unique_ptr<QPrinter> OpenPrinter()
 {
-    if (!gNextFile) {
+    if (!interceptor) {
         const QPrinterInfo info = DefaultPrinter();
         return info.isNull() ? nullptr : std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     }
-    const QString file = gNextFile();
+    const QString file = interceptor();
     if (file.isEmpty())
         return nullptr;
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -69,13 +69,13 @@ void PrintSheet(const Sheet& sheet, const PrintOptions& options)
 
 QPageSize PrinterPaper()
 {
-    const QPageSize paper = gNextFile ? QPageSize() : DefaultPrinter().defaultPageSize();
+    const QPageSize paper = interceptor ? QPageSize() : DefaultPrinter().defaultPageSize();
     return paper.isValid() ? paper : QPageSize(QPageSize::A4);
 }
 
 void InterceptPrinter(std::function<QString()> nextFile)
 {
-    gNextFile = std::move(nextFile);
+    interceptor = std::move(nextFile);
 }
 
 } // namespace qv

@@ -7,8 +7,6 @@
 
 namespace qv {
 
-constexpr double kPixelsPerInch = 96;
-
 struct PrintOptions {
     QStringList header; ///< The lines above the grid on every page, as plain text.
     int marginTop = 0;  ///< In twips from the paper's edge.

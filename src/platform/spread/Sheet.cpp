@@ -129,12 +129,6 @@ void Sheet::SetMaxRows(int rows)
     rows_.resize(rows + 1, std::vector<Cell>(columns_.size()));
 }
 
-void Sheet::DeleteRow(int row)
-{
-    Require(row, 1, MaxRows(), "行");
-    rows_.erase(rows_.begin() + row);
-}
-
 void Sheet::Sort(int keyCol, SortOrder order)
 {
     Require(keyCol, 1, MaxCols(), "列");

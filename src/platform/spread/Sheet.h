@@ -12,7 +12,7 @@ class Recordset;
 
 enum class CellType { Bound, Edit, Float, Integer, CheckBox };
 enum class HAlign { Left, Right, Centre };
-enum class SortOrder { Ascending = 1, Descending = 2 };
+enum class SortOrder { Ascending, Descending };
 
 struct Cell {
     QString value; ///< As bound or written. A check box is ticked when it is "1".
@@ -82,9 +82,8 @@ public:
     /// The new, empty column gets the number `col`.
     void InsertColumn(int col, const QString& header);
     void SetMaxRows(int rows);
-    void DeleteRow(int row);
 
-    /// Stable, numeric for numbers, empty cells last in both directions; colours go with their cells.
+    /// Stable, numeric for numbers, empty cells last in both directions; colours move with their cells.
     void Sort(int keyCol, SortOrder order);
 
     double fontSize = 9; ///< In points, for every cell.

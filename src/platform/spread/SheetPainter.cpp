@@ -12,8 +12,10 @@ namespace qv {
 namespace {
 
 constexpr Colour kHeaderColour = Rgb(234, 237, 242);
+constexpr Colour kLineColour = Rgb(200, 204, 210);
 constexpr Colour kMarkColour = Rgb(0, 95, 215);
 constexpr int kMaxHeaderLines = 4;
+constexpr double kPointsPerInch = 72;
 constexpr double kPadding = 2;
 constexpr double kAscent = 0.88; ///< The part of a Japanese character that stands above the baseline.
 
@@ -75,7 +77,7 @@ void SheetPainter::SetSheet(const Sheet& sheet)
 {
     sheet_ = &sheet;
     points_ = std::max(sheet.fontSize, 1.0);
-    em_ = qRound(points_ * 96 / 72);
+    em_ = qRound(points_ * kPixelsPerInch / kPointsPerInch);
     lineHeight_ = em_ + 1;
     rowHeight_ = qRound(em_ * 1.25) + 3;
 

@@ -9,6 +9,8 @@
 
 namespace qv {
 
+constexpr double kPixelsPerInch = 96;
+
 /// What lies over the cells without changing them.
 struct Overlays {
     std::optional<int> highlightedRow;
@@ -42,7 +44,6 @@ public:
     /// Each cell comes with the lines at its right and below it.
     void Paint(QPainter& painter, const Block& block, const Overlays& overlays);
 
-    static constexpr Colour kLineColour = Rgb(200, 204, 210);
     static constexpr Colour kStrongLineColour = Rgb(144, 144, 144);
 
     /// The thickness of a line: whole device pixels on screen, so that all lines look alike at any scale.

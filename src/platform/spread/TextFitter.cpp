@@ -2,6 +2,7 @@
 
 #include "platform/forms/Look.h"
 #include "platform/spread/CaptionBreaks.h"
+#include "platform/text/Text.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -22,17 +23,6 @@ constexpr int kEntryCost = 10;
 constexpr double kNarrowestProse = 0.5;
 constexpr double kSqueezeOfCutProse = 0.75;
 constexpr double kEndless = 1e6;
-
-QString OnOneLine(QString text)
-{
-    text.replace("\r\n", " ");
-    for (QChar& character : text) {
-        if (character.category() == QChar::Other_Control || character == QChar::LineSeparator ||
-            character == QChar::ParagraphSeparator)
-            character = u' ';
-    }
-    return text;
-}
 
 /// Prose may lose its end; a word or a figure never does.
 bool IsProse(const QString& text)

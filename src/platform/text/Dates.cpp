@@ -27,7 +27,7 @@ QDateTime ToDateTime(const QString& text)
     const QTime time =
         clock.isEmpty() ? QTime(0, 0) : QTime::fromString(clock, clock.count(u':') == 1 ? u"H:m" : u"H:m:s");
     if (!time.isValid())
-        throw Error(err::kTypeMismatch, "型が一致しません。");
+        throw TypeMismatch();
     return {ToDate(plain), time};
 }
 
@@ -36,7 +36,7 @@ QDate ToDate(const QString& text)
     const QStringList parts = Trim(text).section(u' ', 0, 0).replace(u'-', u'/').split(u'/');
     const QDate date = parts.size() == 3 ? QDate(parts[0].toInt(), parts[1].toInt(), parts[2].toInt()) : QDate();
     if (!date.isValid())
-        throw Error(err::kTypeMismatch, "型が一致しません。");
+        throw TypeMismatch();
     return date;
 }
 

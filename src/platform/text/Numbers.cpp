@@ -1,6 +1,7 @@
 #include "platform/text/Numbers.h"
 
 #include "platform/Error.h"
+#include "platform/text/Text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -10,11 +11,6 @@
 
 namespace qv {
 namespace {
-
-bool IsDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
 
 struct Scanned {
     double value;
@@ -44,7 +40,7 @@ Integer Rounded(QStringView text)
 {
     const double value = std::nearbyint(ToNumber(text));
     if (value < std::numeric_limits<Integer>::min() || value > std::numeric_limits<Integer>::max())
-        throw Error(err::kOverflow, "オーバーフローしました。");
+        throw Overflow();
     return static_cast<Integer>(value);
 }
 
@@ -92,7 +88,7 @@ double ToNumber(QStringView text)
 {
     if (const auto number = ParseNumber(text))
         return *number;
-    throw Error(err::kTypeMismatch, "型が一致しません。");
+    throw TypeMismatch();
 }
 
 std::int32_t ToInteger(QStringView text)

@@ -20,6 +20,21 @@ bool IsBlank(QStringView text)
     return std::ranges::all_of(text, [](QChar c) { return c == u' '; });
 }
 
+bool IsDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+QString OnOneLine(QString text)
+{
+    text.replace("\r\n", " ");
+    for (QChar& c : text) {
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = u' ';
+    }
+    return text;
+}
+
 qsizetype CharacterCount(QStringView text)
 {
     return std::ranges::count_if(text, [](QChar c) { return !c.isLowSurrogate(); });

@@ -10,6 +10,12 @@ QString Trim(const QString& text);
 /// True for a text of spaces only, the empty one included.
 bool IsBlank(QStringView text);
 
+/// "0" to "9" alone; QChar::isDigit would take full-width digits too.
+bool IsDigit(QChar c);
+
+/// With a space for each line break, tab or other control character.
+QString OnOneLine(QString text);
+
 /// The length as a user counts it: a character outside the basic plane is one, not two.
 qsizetype CharacterCount(QStringView text);
 

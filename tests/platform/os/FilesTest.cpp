@@ -1,14 +1,11 @@
 #include "platform/os/Files.h"
 
 #include "platform/Error.h"
+#include "support/FullDisk.h"
 #include "support/TempFolder.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 namespace qv::test {
 namespace {
@@ -80,14 +77,10 @@ TEST(Files, AFullDiskLeavesTheOldFileAndNoLitter)
     const TempFolder folder;
     folder.Write("file", "old");
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tiny{10, usual.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tiny);
-    const int error = ErrorOf([] { WriteFileAtomically("file", QByteArray(100, 'x')); });
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, handler);
+    const int error = ErrorOf([] {
+        const FullDisk fullDisk(10);
+        WriteFileAtomically("file", QByteArray(100, 'x'));
+    });
 
     EXPECT_EQ(error, err::kFileAccess);
     EXPECT_EQ(folder.Read("file"), "old");
