@@ -2,7 +2,6 @@
 #include "Harness.h"
 
 #include "app/mdlQVCommon.h"
-#include "app/mdlQVView.h"
 #include "card/BuiltInTabs.h"
 #include "card/CardQuery.h"
 #include "db/mdlKTAccess.h"
@@ -26,7 +25,6 @@ enum class Years { Default, Ten };
 struct Scene {
     Scene(Years years, TableFamily family)
     {
-        gMemoEnabled = false;
         if (years == Years::Ten)
             UseTenYears(folder);
         const QString query = "SELECT レースキー FROM %1 JOIN %2 USING (レースキー) WHERE 頭数 %3 ? LIMIT 1";

@@ -2,7 +2,6 @@
 #include "Harness.h"
 
 #include "app/mdlQVCommon.h"
-#include "app/mdlQVView.h"
 #include "db/mdlKTAccess.h"
 #include "racecard/frmQVView.h"
 
@@ -17,7 +16,6 @@ constexpr char kWorkbook[] = "20191208.xls";
 void LastSheet(Timing& timing)
 {
     const test::ProgramFolder folder(test::Data::Sample);
-    gMemoEnabled = false;
     const QStringList races = folder.Rows("SELECT レースキー FROM T番組データ WHERE 年月日 = '20191208' ORDER BY 頭数");
     Require(races.size() == kRaces, "a day of 36 races");
 

@@ -2,7 +2,6 @@
 #include "Harness.h"
 
 #include "app/mdlQVCommon.h"
-#include "app/mdlQVView.h"
 #include "db/mdlKTAccess.h"
 #include "platform/forms/Application.h"
 #include "racecard/frmQVView.h"
@@ -18,7 +17,6 @@ void FiveRunCard(Timing& timing)
 {
     const test::ProgramFolder folder(test::Data::Sample);
     UseTenYears(folder);
-    gMemoEnabled = false;
     const QStringList veteran =
         folder.Rows("SELECT レースキー, 馬番 FROM T競走馬データ WHERE 前走５競走成績キー <> '' ORDER BY 1 DESC LIMIT 1")
             .value(0)

@@ -23,6 +23,12 @@ struct Entry {
 
 std::deque<Entry> entries;
 
+/// The library's own table gives means, of times only; the closing table stands in its place.
+struct NoReport : benchmark::BenchmarkReporter {
+    bool ReportContext(const Context&) override { return true; }
+    void ReportRuns(const std::vector<Run>&) override {}
+};
+
 std::vector<void (*)()>& Adders()
 {
     static std::vector<void (*)()> adders;
@@ -41,7 +47,7 @@ double Median(const QString& name)
 
 bool PrintVerdict(const Entry& entry)
 {
-    const auto& [amount, of] = entry.limit;
+    const auto& [amount, of, unit] = entry.limit;
     const double median = Median(entry.name);
     const double limit = of.isEmpty() ? amount : amount * Median(of);
     const bool good = !entry.failed && (limit == 0 || median <= limit);
@@ -52,7 +58,8 @@ bool PrintVerdict(const Entry& entry)
         about += QString("  (%1 x %2; limit %3 x)").arg(median / Median(of), 0, 'f', 2).arg(of).arg(amount);
     const char* verdict = entry.failed ? "FAILED" : limit == 0 ? "-" : good ? "ok" : "OVER";
     const QString limitText = limit > 0 ? QString::number(limit, 'f', 2) : "-";
-    std::printf("%10.2f %10s  %-8s %s\n", median, qPrintable(limitText), verdict, qUtf8Printable(about));
+    std::printf("%10.2f %10s %-4s %-8s %s\n", median, qPrintable(limitText), qPrintable(unit), verdict,
+                qUtf8Printable(about));
     return good;
 }
 
@@ -75,8 +82,13 @@ void Timing::MeasureUpTo(const std::function<Clock::time_point()>& step, const s
             prepare();
         const auto start = Clock::now();
         samples_.push_back(std::chrono::duration<double, std::milli>(step() - start).count());
-        state_.SetIterationTime(samples_.back() / 1e3);
     }
+}
+
+void Timing::Record(const std::function<double()>& sample)
+{
+    for ([[maybe_unused]] const auto iteration : state_)
+        samples_.push_back(sample());
 }
 
 Figures::Figures(void (*add)())
@@ -88,18 +100,17 @@ void Figure(const QString& name, const Limit& limit, std::function<void(Timing&)
 {
     Entry& entry = entries.emplace_back(Entry{name, limit});
     const auto body = [&entry, run](benchmark::State& state) {
+        std::fprintf(stderr, "measuring %s\n", qUtf8Printable(entry.name));
         try {
             Timing timing(state, entry.samples);
             run(timing);
         } catch (const std::exception& failure) {
             entry.failed = true;
             state.SkipWithError(failure.what());
+            std::fprintf(stderr, "%s: %s\n", qUtf8Printable(entry.name), failure.what());
         }
     };
-    benchmark::RegisterBenchmark(qUtf8Printable(name), body)
-        ->Iterations(steps)
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(qUtf8Printable(name), body)->Iterations(steps);
 }
 
 void Require(bool condition, const QString& what)
@@ -126,9 +137,10 @@ bool RunFigures()
 {
     for (const auto add : Adders())
         add();
-    benchmark::RunSpecifiedBenchmarks();
+    NoReport noReport;
+    benchmark::RunSpecifiedBenchmarks(&noReport);
 
-    std::printf("\n%10s %10s  %-8s %s\n", "median ms", "limit ms", "verdict", "figure");
+    std::printf("%10s %10s %-4s %-8s %s\n", "median", "limit", "unit", "verdict", "figure");
     bool allGood = true;
     for (const Entry& entry : entries) {
         if (entry.failed || !entry.samples.empty())

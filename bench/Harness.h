@@ -7,7 +7,8 @@
 #include <chrono>
 #include <functional>
 
-// A figure is the median time of one step. The run closes with a table of every figure beside its limit.
+// A figure is the median of its samples, as a rule the times of one step. The run closes with a table of every figure
+// beside its limit.
 //
 //     void Trifecta(Timing& timing)
 //     {
@@ -21,15 +22,16 @@ namespace qv::bench {
 constexpr double kFrameMs = 1000.0 / 60;
 
 struct Limit {
-    double amount = 0; ///< Milliseconds, or a multiple of the figure `of`; 0 for a figure that is only a yardstick.
+    double amount = 0; ///< In the unit, or a multiple of the figure `of`; 0 for a figure that is only a yardstick.
     QString of;
+    QString unit = "ms";
 };
 
 inline const Limit kYardstick;
 
-inline Limit Within(double milliseconds)
+inline Limit Within(double amount, const QString& unit = "ms")
 {
-    return {milliseconds};
+    return {amount, {}, unit};
 }
 
 inline Limit Times(double factor, const QString& figure)
@@ -47,6 +49,9 @@ public:
     /// Likewise, but only up to the moment that `step` gives, for a step that goes on after what is to be timed.
     using Clock = std::chrono::steady_clock;
     void MeasureUpTo(const std::function<Clock::time_point()>& step, const std::function<void()>& prepare = {});
+
+    /// Likewise, for a figure that is no time: takes what `sample` gives.
+    void Record(const std::function<double()>& sample);
 
 private:
     benchmark::State& state_;

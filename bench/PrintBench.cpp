@@ -1,7 +1,6 @@
 // Printing to PDF files through the main window's commands.
 #include "Harness.h"
 
-#include "app/mdlQVView.h"
 #include "racecard/frmQVView.h"
 #include "support/PdfPrinter.h"
 
@@ -15,7 +14,6 @@ void MeasurePrinting(Timing& timing, const QString& command, int jobs)
 {
     const test::ProgramFolder folder(test::Data::Sample);
     const test::PdfPrinter printer;
-    gMemoEnabled = false;
     frmQVView& view = frmQVView::Open();
     const QStringList keys =
         folder.Rows("SELECT レースキー FROM T番組データ WHERE 年月日 = '20191208' AND 頭数 = 18 LIMIT 1");

@@ -19,6 +19,9 @@ public:
 
     Desktop();
 
+    /// As DISPLAY gives it.
+    QString Display() const { return environment_.value("DISPLAY"); }
+
     // On this display, in the current directory
     Child Start(const QString& program, const QStringList& arguments = {}) const;
     Child StartViewer(const QStringList& arguments = {}) const;

@@ -1,0 +1,14 @@
+// The floor for the viewer's start: Qt itself, and one window of the sample's size with nothing in it.
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char** argv)
+{
+    const QApplication application(argc, argv);
+    QWidget window;
+    window.setPalette(QColor(Qt::magenta)); // a colour that nothing else on the screen has
+    window.move(0, 0);
+    window.resize(1280, 720);
+    window.show();
+    return QApplication::exec();
+}
