@@ -27,7 +27,11 @@ constexpr int kRecordTabFrozenCols = 12;
 frmQVView& frmQVView::Open()
 {
     frmQVView& view = *new frmQVView;
-    const bool complete = Guard("Form_Load", [&] { view.Form_Load(); });
+    Database database; // stays open for the first card
+    const bool complete = Guard("Form_Load", [&] {
+        database = DBOpn(gQVDB);
+        view.Form_Load(database);
+    });
     if (!view.IsLoaded())
         return view; // it was started only to host a past race, which has failed
 
@@ -51,10 +55,9 @@ frmQVView::frmQVView()
     interaction.OnDblClickEdit(kCommentColumns, [this] { Command("mnuInputComment").trigger(); });
 }
 
-void frmQVView::Form_Load()
+void frmQVView::Form_Load(const Database& database)
 {
     const Disabled disabled(*this);
-    const Database database = DBOpn(gQVDB);
     RestorePlacement(*this, Keep::Both);
     lists_.SetCombo();
     if (handOver.GetViewRace().isEmpty() && !gViewState[1])
@@ -92,13 +95,17 @@ void frmQVView::ViewData()
     if (tabView.SelectedCaption() == kRecordTab)
         sprData.SetFrozenCols(kRecordTabFrozenCols);
 
+    Database keptOpen; // for the memo: opening the file again would add a third to the time
     const bool built = Rebuild([&](const Database& database) {
+        keptOpen = database;
         RACE_KEY.clear();
         RACE_KEY = GetRaceKey(database, name);
         FillCard(database);
         if (tabView.SelectedCaption() == kOddsTab)
             ViewJikuOdds(*this, GetColByCaption(sprData.Cells(), "軸"), 1);
     });
+    if (isHidden())
+        ShowOrHide(); // so that the first card is painted before its memo
     if (memo.Follow(RACE_KEY, built && gMemoEnabled))
         raise();
     ShowOrHide();

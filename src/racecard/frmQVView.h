@@ -28,7 +28,7 @@ public:
 private:
     frmQVView();
 
-    void Form_Load();
+    void Form_Load(const Database& database);
     bool Form_Unload() override;
     void EnableTodaysCommands(const Database& database);
     void ShowOrHide();
