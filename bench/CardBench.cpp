@@ -8,6 +8,7 @@
 #include "pastrace/frmQVViewKako.h"
 #include "platform/forms/Application.h"
 #include "racecard/frmQVView.h"
+#include "support/Widgets.h"
 
 #include <QHeaderView>
 #include <QTest>
@@ -52,14 +53,47 @@ void Present(QWidget& window)
     Require(QTest::qWaitForWindowExposed(&window), "a window on the screen");
 }
 
-/// Times `show` for the full field, each time coming from the other race.
-void MeasureChange(Timing& timing, const Scene& scene, const std::function<void(const RaceKey&)>& show)
+void Discard(Form* window)
 {
+    if (window)
+        window->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void SelectTab(CardWindow& window, const QString& caption)
+{
+    window.tabView.Select(int(window.tabView.Captions().indexOf(caption)));
+}
+
+struct PaintWatch : QObject {
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        painted = painted || event->type() == QEvent::Paint;
+        return false;
+    }
+
+    bool painted = false;
+};
+
+/// Times `show` for the full field, each time coming from the other race and in a grid that `open` has just made:
+/// a grid remembers the texts it has fitted, and the user's next race is as a rule a new one.
+void MeasureChange(Timing& timing, const Scene& scene, const std::function<QTableView&()>& open,
+                   const std::function<void(const RaceKey&)>& show)
+{
+    PaintWatch cells;
     const auto paint = [&](const RaceKey& key) {
+        cells.painted = false;
         show(key);
         DoEvents();
+        Require(cells.painted, "a painted card");
     };
-    timing.Measure([&] { paint(scene.full); }, [&] { paint(scene.other); });
+    timing.Measure([&] { paint(scene.full); },
+                   [&] {
+                       QTableView& table = open();
+                       table.viewport()->installEventFilter(&cells);
+                       Present(*table.window());
+                       paint(scene.other);
+                   });
     Require(scene.folder.Log().isEmpty(), "an empty log");
 }
 
@@ -100,13 +134,15 @@ void Floor(Timing& timing)
 {
     const Scene scene(Years::Default, TableFamily::T);
     RawModel model;
-    QTableView table;
-    table.setModel(&model);
-    table.verticalHeader()->hide();
-    table.verticalHeader()->setDefaultSectionSize(22);
-    table.horizontalHeader()->setDefaultSectionSize(39);
-    Present(table);
-    MeasureChange(timing, scene, [&](const RaceKey& key) {
+    std::optional<QTableView> table;
+    const auto open = [&]() -> QTableView& {
+        table.emplace().setModel(&model);
+        table->verticalHeader()->hide();
+        table->verticalHeader()->setDefaultSectionSize(22);
+        table->horizontalHeader()->setDefaultSectionSize(39);
+        return *table;
+    };
+    MeasureChange(timing, scene, open, [&](const RaceKey& key) {
         const Database database = DBOpn(gQVDB);
         model.Load(TBOpn(database, CardQuery(database, TableFamily::T, kWidestTab, key)));
     });
@@ -121,26 +157,35 @@ auto MainCard(Years years, const QString& tab)
         for (const RaceKey& key : {scene.full, scene.other})
             names[key] = FindRace(DBOpn(gQVDB), TableFamily::T, key).value();
 
-        frmQVView& view = frmQVView::Open();
-        view.tabView.Select(int(view.tabView.Captions().indexOf(tab)));
-        Present(view);
-        MeasureChange(timing, scene, [&](const RaceKey& key) {
-            view.SelectRace(names[key]);
-            view.ViewData();
+        frmQVView* view = nullptr;
+        const auto open = [&]() -> QTableView& {
+            Discard(view);
+            view = &frmQVView::Open();
+            SelectTab(*view, tab);
+            return view->sprData;
+        };
+        MeasureChange(timing, scene, open, [&](const RaceKey& key) {
+            view->SelectRace(names[key]);
+            view->ViewData();
         });
-        Require(view.sprData.Cells().MaxRows() == kRunners, "a full field");
+        Require(view->sprData.Cells().MaxRows() == kRunners, "a full field");
+        Require(test::ShownWindow("frmQVMemo"), "the memo window open");
     };
 }
 
 void PastCard(Timing& timing)
 {
     const Scene scene(Years::Ten, TableFamily::D);
-    frmQVViewKako& view = *new frmQVViewKako;
-    view.ShowRace(scene.other);
-    view.tabView.Select(int(view.tabView.Captions().indexOf(kWidestTab)));
-    Present(view);
-    MeasureChange(timing, scene, [&](const RaceKey& key) { view.ShowRace(key); });
-    Require(view.sprData.Cells().MaxRows() == kRunners, "a full field");
+    frmQVViewKako* view = nullptr;
+    const auto open = [&]() -> QTableView& {
+        Discard(view);
+        view = new frmQVViewKako;
+        view->ShowRace(scene.other);
+        SelectTab(*view, kWidestTab);
+        return view->sprData;
+    };
+    MeasureChange(timing, scene, open, [&](const RaceKey& key) { view->ShowRace(key); });
+    Require(view->sprData.Cells().MaxRows() == kRunners, "a full field");
 }
 
 const Figures cardFigures([] {

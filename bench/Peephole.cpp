@@ -11,7 +11,6 @@ namespace qv::bench {
 namespace {
 
 constexpr int kPatienceMs = 30'000;
-constexpr int kPauseMicroseconds = 250;
 constexpr QRgb kOpaque = qRgb(0, 0, 0);
 
 } // namespace
@@ -24,7 +23,7 @@ Peephole::Peephole(const QString& display, QRect area)
 
 Peephole::Pixels Peephole::WaitFor(const std::function<bool(const Pixels&)>& fits, const QString& what) const
 {
-    for (const QDeadlineTimer deadline(kPatienceMs);; QThread::usleep(kPauseMicroseconds)) {
+    for (const QDeadlineTimer deadline(kPatienceMs);; QThread::msleep(1)) {
         if (Pixels pixels = Look(); fits(pixels))
             return pixels;
         Require(!deadline.hasExpired(), what);

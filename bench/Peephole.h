@@ -18,7 +18,7 @@ public:
 
     Peephole(const QString& display, QRect area);
 
-    /// Looks every fraction of a millisecond and gives the first picture that fits. Raises when none comes.
+    /// Looks every millisecond and gives the first picture that fits. Raises when none comes.
     Pixels WaitFor(const std::function<bool(const Pixels&)>& fits, const QString& what) const;
 
 private:
