@@ -6,6 +6,7 @@
 #include "platform/spread/SpreadPreview.h"
 
 #include <QBoxLayout>
+#include <QScreen>
 
 namespace qv {
 
@@ -17,7 +18,8 @@ frmQVPreview::frmQVPreview(const Sheet& sheet, const PrintOptions& options, QWid
     layout->setContentsMargins({});
     layout->addWidget(Make<SpreadPreview>("vaSpreadPreview1", sheet, options, print));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
-    resize(Twips(4680, 3195).expandedTo(minimumSizeHint()));
+    setMinimumSize(Twips(4680, 3195).expandedTo(minimumSizeHint()));
+    resize(screen()->availableSize() * 0.75); // at its least size no card could be read
 }
 
 } // namespace qv
