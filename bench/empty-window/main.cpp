@@ -8,7 +8,7 @@ int main(int argc, char** argv)
     QWidget window;
     window.setPalette(QColor(Qt::magenta)); // a colour that nothing else on the screen has
     window.move(0, 0);
-    window.resize(1280, 720);
+    window.resize(1040, 620); // as large as the sample's card
     window.show();
     return QApplication::exec();
 }
