@@ -35,15 +35,12 @@ void Enqueue(const Database& database, const Queue& queue, const QStringList& ke
     }
 }
 
-/// One request for each row of the query: all of them or none.
+/// One request for each race key in the first column of the query: all of them or none.
 void RequestOdds(const Sql& query)
 {
     Transaction transaction(SharedWorkspace());
     const Database database = DBOpn(gQVDB);
-    QStringList keys;
-    for (Recordset races = TBOpr(database, query); !races.Eof(); races.MoveNext())
-        keys << races["レースキー"].Text();
-    Enqueue(database, kOddsQueue, keys);
+    Enqueue(database, kOddsQueue, FirstColumn(TBOpr(database, query)));
     transaction.Commit();
 }
 
