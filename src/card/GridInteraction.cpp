@@ -3,6 +3,7 @@
 #include "app/Guard.h"
 #include "card/CardWindow.h"
 #include "card/History.h"
+#include "platform/forms/MsgBox.h"
 
 #include <QMenu>
 
@@ -106,7 +107,13 @@ void GridInteraction::SortByFinish()
 void GridInteraction::SetUserMark(const QString& mark)
 {
     const CellPlace cell = window_.sprData.Current();
-    if (EditUserMark(mark, window_.RACE_KEY, window_.UMA_NO) && cell.row > 0)
+    const RaceKey& key = window_.RACE_KEY;
+    if (!EditUserMark(mark, key, window_.UMA_NO)) {
+        // The cell goes on showing the stored mark.
+        const QString runner = GetJyoName(key) + ' ' + key.mid(6) + "R " + window_.UMA_NO + "番";
+        return MsgBox(runner + "の印を保存できませんでした。", MsgIcon::Exclamation);
+    }
+    if (cell.row > 0)
         Spread::Edit(window_.sprData)->SetText(cell.col, cell.row, mark);
 }
 

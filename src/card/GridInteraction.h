@@ -34,7 +34,8 @@ public:
     /// The opening order of a new card: by finishing place once there is one.
     void SortByFinish();
 
-    /// Stores the mark of the runner last right-clicked and shows it in the current cell; empty for none.
+    /// Stores the mark of the runner last right-clicked and shows it in the current cell; empty for none. A mark that
+    /// cannot be stored is told, and the cell keeps the stored one.
     void SetUserMark(const QString& mark);
 
 private:

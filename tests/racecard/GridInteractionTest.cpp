@@ -1,6 +1,9 @@
 #include "racecard/MainWindow.h"
 
+#include "app/mdlQVCommon.h"
 #include "platform/os/SettingsStore.h"
+#include "support/FullDisk.h"
+#include "support/OtherProgram.h"
 
 #include <QCoreApplication>
 
@@ -128,6 +131,39 @@ TEST_F(GridTest, AMarkGoesToTheClickedRunnerAndShowsOnlyOnceStored)
     SetMark(1, "mnuUserMark_1");
     EXPECT_THAT(ColumnTexts(*view, "ユーザ印"), ElementsAre("▲", "", "×"));
     EXPECT_TRUE(Logged("EditUserMark"));
+}
+
+TEST_F(GridTest, AMarkThatCannotBeStoredIsToldAndTheCellKeepsTheStoredOne)
+{
+    Open();
+    SetMark(2, "mnuUserMark_3");
+    const std::pair<const char*, std::function<void()>> causes[] = {
+        {"locked by another program",
+         [&] {
+             const OtherProgram writer(gQVDB, "BEGIN IMMEDIATE");
+             SetMark(2, "mnuUserMark_1");
+         }},
+        {"full disk",
+         [&] {
+             const FullDisk full(0);
+             SetMark(2, "mnuUserNoMark");
+         }},
+        {"read-only file",
+         [&] {
+             folder.MakeReadOnly("QV.mdb");
+             SetMark(2, "mnuUserMark_8");
+         }},
+    };
+    for (const auto& [cause, mark] : causes) {
+        folder.messages.clear();
+        mark();
+        ASSERT_EQ(folder.messages.size(), 1u) << cause;
+        EXPECT_EQ(folder.messages[0].text, "中山 01R 02番の印を保存できませんでした。");
+        EXPECT_EQ(folder.messages[0].icon, MsgIcon::Exclamation);
+        EXPECT_EQ(folder.messages[0].title, "QV データビューワ");
+        EXPECT_THAT(folder.Rows("SELECT ユーザ印 FROM T競走馬データ ORDER BY 馬番"), ElementsAre("NULL", "▲", "NULL"));
+        EXPECT_THAT(ColumnTexts(*view, "ユーザ印"), ElementsAre("", "▲", "")) << cause;
+    }
 }
 
 TEST_F(GridTest, TheRunnerIsKnownAlsoWhenASetRepeatsItsKeysFromAnotherTable)
