@@ -16,17 +16,19 @@ ColumnSetDraft::ColumnSetDraft(const Database& database, const QString& name)
 
 void ColumnSetDraft::Toggle(const SetColumn& column)
 {
-    if (const auto found = std::ranges::find(columns_, column); found != columns_.end())
-        columns_.erase(found);
+    std::vector<SetColumn> columns = columns_;
+    if (const auto found = std::ranges::find(columns, column); found != columns.end())
+        columns.erase(found);
     else
-        columns_.push_back(column);
-    Write();
+        columns.push_back(column);
+    Write(columns);
 }
 
 void ColumnSetDraft::Swap(int first, int second)
 {
-    std::swap(columns_.at(first), columns_.at(second));
-    Write();
+    std::vector<SetColumn> columns = columns_;
+    std::swap(columns.at(first), columns.at(second));
+    Write(columns);
 }
 
 void ColumnSetDraft::Apply()
@@ -34,23 +36,24 @@ void ColumnSetDraft::Apply()
     if (!flgTrans)
         return;
     if (!transaction_)
-        Write();
+        Write(columns_);
     const auto end = qScopeGuard([this] { EndTransaction(); });
     transaction_->Commit();
     flgTrans = false;
 }
 
-void ColumnSetDraft::Write()
+void ColumnSetDraft::Write(const std::vector<SetColumn>& columns)
 {
-    flgTrans = true;
-    storedPlaces_.clear();
     auto abandon = qScopeGuard([this] { EndTransaction(); });
     if (!transaction_) {
         dbTrans = DBOpn(gQVDB);
         transaction_.emplace(SharedWorkspace());
     }
-    WriteColumnSet(dbTrans, name_, columns_);
+    WriteColumnSet(dbTrans, name_, columns);
     abandon.dismiss();
+    columns_ = columns;
+    storedPlaces_.clear();
+    flgTrans = true;
 }
 
 void ColumnSetDraft::EndTransaction()

@@ -8,8 +8,8 @@
 namespace qv {
 
 /// One column set while it is edited. Each edit is written at once, inside a transaction that lasts until Apply and is
-/// rolled back with the draft. When a write or the commit fails, the stored set is as it was and the draft keeps its
-/// edits, so that Apply can be tried again.
+/// rolled back with the draft. An edit whose write fails is not made. When a write or the commit fails, the stored set
+/// is as it was and the draft keeps its earlier edits, so that Apply can be tried again.
 class ColumnSetDraft {
 public:
     ColumnSetDraft(const Database& database, const QString& name);
@@ -29,7 +29,8 @@ public:
     void Apply();
 
 private:
-    void Write();
+    /// Makes them the draft's columns once they are written.
+    void Write(const std::vector<SetColumn>& columns);
     void EndTransaction();
 
     QString name_;

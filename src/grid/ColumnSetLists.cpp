@@ -106,7 +106,7 @@ SetColumn FieldList::FieldAt(int row) const
     return {sprKomoku1->Cells().GetText(1, row), sprKomoku1->Cells().GetText(2, row)};
 }
 
-OrderList::OrderList(std::function<void(int from, int to)> move)
+OrderList::OrderList(std::function<bool(int from, int to)> move)
     : move_(std::move(move)), sprKomoku2(Make<Spread>("sprKomoku2")),
       cmdUp(MakeButton("cmdUp", "上へ", Guarded("cmdUp_Click", [this] { Move(-1); }))),
       cmdDown(MakeButton("cmdDown", "下へ", Guarded("cmdDown_Click", [this] { Move(+1); })))
@@ -149,8 +149,7 @@ void OrderList::Move(int step)
     const int to = from + step;
     if (to < 1 || to > sprKomoku2->Cells().MaxRows())
         return;
-    move_(from, to);
-    Select(to);
+    Select(move_(from, to) ? to : from);
 }
 
 } // namespace qv

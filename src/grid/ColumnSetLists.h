@@ -33,7 +33,8 @@ private:
 /// The columns of a set in their order, one of them selected. Rows count from 1.
 class OrderList : public QWidget {
 public:
-    explicit OrderList(std::function<void(int from, int to)> move);
+    /// `move` is false when the column stays where it was.
+    explicit OrderList(std::function<bool(int from, int to)> move);
 
     /// A column without a place is numbered by its row.
     void Fill(const std::vector<SetColumn>& columns, const QStringList& places);
@@ -42,7 +43,7 @@ public:
 private:
     void Move(int step);
 
-    std::function<void(int, int)> move_;
+    std::function<bool(int, int)> move_;
     Spread* sprKomoku2;
     SpreadHelper SSKomoku;
     QPushButton* cmdUp;

@@ -15,17 +15,25 @@
 #include <QTabWidget>
 
 namespace qv {
+namespace {
+
+QString NotDone(const QString& name, const QString& doing)
+{
+    return "表示設定「" + name + "」を" + doing + "できませんでした。";
+}
+
+} // namespace
 
 frmQVViewOpt::frmQVViewOpt(QWidget* owner)
     : Dialog("frmQVViewOpt", "表示項目の設定", owner), cmbViewName(Make<QComboBox>("cmbViewName")),
       cmdAdd(MakeButton("cmdAdd", "新規追加", Guarded("cmdAdd_Click", [this] { cmdAdd_Click(); }))),
       cmdDelete(MakeButton("cmdDelete", "削除", Guarded("cmdDelete_Click", [this] { cmdDelete_Click(); }))),
-      cmdApply(MakeButton("cmdApply", "適用", Guarded("cmdApply_Click", [this] { cmdApply_Click(); }))),
+      cmdApply(MakeButton("cmdApply", "適用", Guarded("cmdApply_Click", [this] { Apply("cmdApply_Click"); }))),
       SSTab1(Make<QTabWidget>("SSTab1"))
 {
     const auto toggle = [this](const SetColumn& column) { Edit("sprKomoku1_Click", [&] { draft_->Toggle(column); }); };
     const auto move = [this](int from, int to) {
-        Edit(to < from ? "cmdUp_Click" : "cmdDown_Click", [&] { draft_->Swap(from - 1, to - 1); });
+        return Edit(to < from ? "cmdUp_Click" : "cmdDown_Click", [&] { draft_->Swap(from - 1, to - 1); });
     };
     fields_ = new FieldList([this] { ViewKomoku(); }, toggle);
     order_ = new OrderList(move);
@@ -115,7 +123,8 @@ void frmQVViewOpt::cmdDelete_Click()
                              "（この削除は、元に戻すことはできません。注意してください。）";
     if (!AskYesNo(question, MsgIcon::Question, "表示設定の削除"))
         return;
-    DeleteColumnSet(DBOpn(gQVDB), name);
+    if (!Guard("cmdDelete_Click", [&] { DeleteColumnSet(DBOpn(gQVDB), name); }))
+        return MsgBox(NotDone(name, "削除"), MsgIcon::Exclamation);
     Q_EMIT SetDeleted(name);
     {
         const QSignalBlocker oneSelection(cmbViewName);
@@ -125,25 +134,32 @@ void frmQVViewOpt::cmdDelete_Click()
     cmbViewName_Click();
 }
 
-void frmQVViewOpt::cmdApply_Click()
+bool frmQVViewOpt::Apply(const QString& procedure)
 {
     order_->Select(1);
-    if (draft_)
-        draft_->Apply();
+    if (draft_ && !Guard(procedure, [this] { draft_->Apply(); })) {
+        MsgBox(NotDone(cmbViewName->currentText(), "保存") + "\r\n変更した内容は画面に残っています。",
+               MsgIcon::Exclamation);
+        return false;
+    }
     gViewOptCancel = false;
     EnableControls();
+    return true;
 }
 
 void frmQVViewOpt::cmdOK_Click()
 {
-    cmdApply_Click();
-    accept();
+    if (Apply("cmdOK_Click"))
+        accept();
 }
 
-void frmQVViewOpt::Edit(const QString& procedure, const std::function<void()>& edit)
+bool frmQVViewOpt::Edit(const QString& procedure, const std::function<void()>& edit)
 {
-    Guard(procedure, edit);
+    const bool made = Guard(procedure, edit);
     ShowDraft();
+    if (!made)
+        MsgBox(NotDone(cmbViewName->currentText(), "変更"), MsgIcon::Exclamation);
+    return made;
 }
 
 void frmQVViewOpt::ShowDraft()

@@ -37,11 +37,14 @@ private:
     void cmbViewName_Click();
     void cmdAdd_Click();
     void cmdDelete_Click();
-    void cmdApply_Click();
     void cmdOK_Click();
 
-    /// Makes one edit of the draft and shows the result. A failure to write it is logged under `procedure`.
-    void Edit(const QString& procedure, const std::function<void()>& edit);
+    /// False when it failed: that is logged under `procedure` and told, and the edits stay pending.
+    bool Apply(const QString& procedure);
+
+    /// Makes one edit of the draft and shows what is stored. A failure to write it is logged under `procedure` and
+    /// told; false then.
+    bool Edit(const QString& procedure, const std::function<void()>& edit);
     void ShowDraft();
     void EnableControls();
 

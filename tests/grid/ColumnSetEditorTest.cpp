@@ -2,6 +2,7 @@
 #include "app/mdlQVView.h"
 #include "grid/frmQVViewOpt.h"
 #include "platform/forms/Placement.h"
+#include "support/FullDisk.h"
 #include "support/Grid.h"
 #include "support/OtherProgram.h"
 #include "support/ProgramFolder.h"
@@ -62,6 +63,20 @@ protected:
     {
         controls.removeIf([&](const QString& name) { return !Find(*editor, name).isEnabled(); });
         return controls.join(u' ');
+    }
+
+    /// The texts of the failures told so far, each a warning under the application's title.
+    QStringList Told() const
+    {
+        QStringList texts;
+        for (const Message& message : folder.messages) {
+            if (message.asks)
+                continue;
+            EXPECT_EQ(message.icon, MsgIcon::Exclamation) << message.text;
+            EXPECT_EQ(message.title, "QV データビューワ");
+            texts << message.text;
+        }
+        return texts;
     }
 
     /// The set as the next start would find it.
@@ -192,30 +207,71 @@ TEST_F(ColumnSetEditor, DeletesForGoodAndAddsUnderAnyName)
     EXPECT_THAT(folder.Rows("SELECT * FROM 表示項目設定"), ElementsAre("俺の'%&\"表|1|T馬基本データ|馬齢"));
 }
 
-TEST_F(ColumnSetEditor, AFailedWriteOrCommitLosesNeitherTheStoredSetNorTheEdits)
+TEST_F(ColumnSetEditor, AFailedWriteIsToldAndTheEditorShowsWhatIsStored)
 {
-    OtherProgram other(gViewDB, "CREATE TRIGGER no BEFORE INSERT ON 表示項目設定 WHEN NEW.項目名 = '馬齢' "
-                                "BEGIN SELECT RAISE(ABORT, 'no'); END");
+    folder.answerYes = true;
+    Open();
+    {
+        const OtherProgram writer(gViewDB, "BEGIN IMMEDIATE");
+        Find<QTabWidget>(*editor, "SSTab1").setCurrentIndex(1);
+        Press("cmdDown");
+        EXPECT_THAT(Texts(Order(), 3), ElementsAre("父馬名", "点"));
+        EXPECT_EQ(Order().HighlightedRow(), 1);
+        Find<QTabWidget>(*editor, "SSTab1").setCurrentIndex(0);
+        Toggle("馬齢");
+        Press("cmdDelete");
+    }
+    EXPECT_EQ(Ticked(), "父馬名");
+    EXPECT_THAT(Texts(Order(), 3), ElementsAre("父馬名", "点"));
+    EXPECT_EQ(Enabled(), "cmbViewName cmdAdd cmdDelete");
+    EXPECT_EQ(Find<QComboBox>(*editor, "cmbViewName").count(), 2);
+    EXPECT_THAT(Told(), ElementsAre("表示設定「A」を変更できませんでした。", "表示設定「A」を変更できませんでした。",
+                                    "表示設定「A」を削除できませんでした。"));
+    EXPECT_EQ(Committed(), "1父馬名 2点");
+    for (const char* procedure : {"cmdDown_Click", "sprKomoku1_Click", "cmdDelete_Click"})
+        EXPECT_EQ(folder.Log().filter(procedure).size(), 1) << procedure;
+}
+
+TEST_F(ColumnSetEditor, AFailedApplyIsToldAndKeepsTheEditsUntilTheEditorCloses)
+{
+    const QString notSaved = "表示設定「A」を保存できませんでした。\r\n変更した内容は画面に残っています。";
     Open();
     Toggle("馬齢");
-    Press("cmdOK");
-    EXPECT_TRUE(editor->isVisible());
-    EXPECT_EQ(Committed(), "1父馬名 2点");
-    EXPECT_EQ(other.Run("DROP TRIGGER no"), "");
+    {
+        const FullDisk full(0);
+        Press("cmdApply");
+    }
+    EXPECT_THAT(Told(), ElementsAre(notSaved));
+    EXPECT_EQ(Ticked(), "父馬名 馬齢");
+    EXPECT_EQ(Enabled(), "cmdApply");
+    EXPECT_TRUE(gViewOptCancel);
+
+    // The edit that fails now is dropped; the earlier one still waits.
+    {
+        const OtherProgram writer(gViewDB, "BEGIN IMMEDIATE");
+        Toggle("母馬名");
+    }
+    EXPECT_EQ(Told().size(), 2);
+    EXPECT_EQ(Ticked(), "父馬名 馬齢");
+    EXPECT_EQ(Enabled(), "cmdApply");
+    Press("cmdApply");
+    EXPECT_EQ(Committed(), "1父馬名 2点 3馬齢");
+    EXPECT_FALSE(gViewOptCancel);
 
     // A reader lets the statements through and holds up the commit.
-    other.Run("BEGIN");
-    other.Run("SELECT * FROM 表示項目設定");
+    OtherProgram reader(gViewDB, "BEGIN");
+    reader.Run("SELECT * FROM 表示項目設定");
     Toggle("母馬名");
-    Press("cmdApply");
-    other.Run("COMMIT");
-    EXPECT_EQ(Committed(), "1父馬名 2点");
-    EXPECT_TRUE(gViewOptCancel);
-    for (const char* procedure : {"sprKomoku1_Click", "cmdOK_Click", "cmdApply_Click"})
-        EXPECT_EQ(folder.Log().filter(procedure).size(), 1);
-
     Press("cmdOK");
-    EXPECT_EQ(Committed(), "1父馬名 2点 3馬齢 4母馬名");
+    EXPECT_THAT(Told().mid(2), ElementsAre(notSaved));
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(Ticked(), "父馬名 母馬名 馬齢");
+    EXPECT_EQ(Enabled(), "cmdApply");
+    EXPECT_EQ(folder.Log().filter("cmdOK_Click").size(), 1);
+    reader.Run("COMMIT");
+
+    editor->close();
+    EXPECT_EQ(Committed(), "1父馬名 2点 3馬齢");
 }
 
 } // namespace
