@@ -14,7 +14,11 @@ void mnuOption_Click(CardWindow& window)
 
     frmQVViewOpt editor(&window);
     QObject::connect(&editor, &frmQVViewOpt::SetAdded, [&](const QString& name) { tabs.Add(name); });
-    QObject::connect(&editor, &frmQVViewOpt::SetDeleted, [&](const QString& name) { tabs.Remove(name, firstSet); });
+    QObject::connect(&editor, &frmQVViewOpt::SetDeleted, [&](const QString& name) {
+        // The card is rebuilt after the editor, and only when something was applied.
+        const QSignalBlocker noRebuild(tabs);
+        tabs.Remove(name, firstSet);
+    });
     editor.exec();
     if (!gViewOptCancel)
         window.ViewData();

@@ -203,6 +203,34 @@ TEST_F(NotesTest, TheEditorKeepsTheTabsInStepAndSparesBuiltInOnes)
     EXPECT_THAT(ColumnTexts(*view, "馬齢"), ElementsAre("3", "3", "3"));
 }
 
+TEST_F(NotesTest, DeletingTheSelectedSetRebuildsTheCardOnlyAfterTheEditorAndOnlyWhenApplied)
+{
+    folder.answerYes = true;
+    AddColumnSet("消す", {{"T競走馬データ", "騎手名"}});
+    const QStringList entry = Headers(Open(kRace1Name, "出馬表"));
+    const auto deleteUnderTheEditor = [&](const QString& name, const QString& close) {
+        ChooseTab(*view, name);
+        const QStringList shown = Headers(*view);
+        ClickCell(*view, "馬番", 2);
+        EditSets([&](QWidget& editor) {
+            Find<QComboBox>(editor, "cmbViewName").setCurrentText(name);
+            Click(editor, "cmdDelete");
+            EXPECT_EQ(Headers(*view), shown) << name;
+            EXPECT_EQ(view->sprData.HighlightedRow(), 2) << name;
+            Click(editor, close);
+        });
+        EXPECT_FALSE(view->tabView.Captions().contains(name));
+        EXPECT_EQ(view->tabView.SelectedCaption(), "出馬表");
+    };
+
+    deleteUnderTheEditor("覚え", "cmdCancel");
+    EXPECT_EQ(view->sprData.HighlightedRow(), 2) << "nothing was applied";
+
+    deleteUnderTheEditor("消す", "cmdOK");
+    EXPECT_EQ(view->sprData.HighlightedRow(), std::nullopt);
+    EXPECT_EQ(Headers(*view), entry);
+}
+
 class OfferedFieldsTest : public SampleWindowTest {
 protected:
     void ExpectCard(CardWindow& window, const std::vector<SetColumn>& columns)
