@@ -11,10 +11,21 @@
 
 #include <QBoxLayout>
 
+#include <array>
+
 namespace qv {
 namespace {
 
 constexpr int kFillAttempts = 3;
+
+/// Of the dates, the venues and the races.
+std::array<Sql, 3> ListQueries()
+{
+    return {"SELECT 年月日 FROM T番組データ GROUP BY 年月日 ORDER BY 年月日 DESC",
+            "SELECT DISTINCT C場.場, T.開催区分 FROM T番組データ AS T "
+            "LEFT JOIN C場 ON substr(T.レースキー, 1, 2) = C場.場コード ORDER BY T.開催区分",
+            "SELECT substr(レースキー, 7, 2) AS Ｒ FROM T番組データ GROUP BY Ｒ ORDER BY Ｒ"};
+}
 
 /// The list with an up-down control beside it.
 QWidget* WithUpDown(QComboBox* list)
@@ -85,14 +96,10 @@ RaceLists::RaceLists(SelectionBand& band, const Handler& changed)
     band.SetControls(cmbDate, cmbJomei, WithUpDown(cmbRace));
 }
 
-void RaceLists::SetCombo()
+bool RaceLists::SetCombo()
 {
-    const Sql dates = "SELECT 年月日 FROM T番組データ GROUP BY 年月日 ORDER BY 年月日 DESC";
-    const Sql venues = "SELECT DISTINCT C場.場, T.開催区分 FROM T番組データ AS T "
-                       "LEFT JOIN C場 ON substr(T.レースキー, 1, 2) = C場.場コード ORDER BY T.開催区分";
-    const Sql races = "SELECT substr(レースキー, 7, 2) AS Ｒ FROM T番組データ GROUP BY Ｒ ORDER BY Ｒ";
-
-    Guard("SetCombo", [&] {
+    const auto [dates, venues, races] = ListQueries();
+    read_ = Guard("SetCombo", [&] {
         for (int attempt = 0; attempt < kFillAttempts; ++attempt) {
             const Database database = DBOpn(gQVDB);
             if (Fill(*cmbDate, database, dates, ShownDate) &&
@@ -102,6 +109,20 @@ void RaceLists::SetCombo()
         }
         throw Error(err::kNotSet, "番組データを読み込めません");
     });
+    return read_;
+}
+
+QString RaceLists::Trouble(LockWait wait)
+{
+    // Past the access layer, which would create a missing file and log every look at a busy one.
+    try {
+        const Database database = SharedWorkspace().OpenDatabase(gQVDB, wait);
+        for (const Sql& query : ListQueries())
+            database.OpenRecordset(query, RecordsetKind::Snapshot, wait);
+        return {};
+    } catch (const Error& error) {
+        return error.Description();
+    }
 }
 
 RaceName RaceLists::Selection() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "card/Bands.h"
+#include "platform/engine/Database.h"
 #include "platform/forms/Controls.h"
 
 #include <QComboBox>
@@ -27,8 +28,15 @@ public:
     /// Puts the lists into the band. `changed` hears of every selection but those made through this class.
     RaceLists(SelectionBand& band, const Handler& changed);
 
-    /// Refills the lists and leaves them without a selection. Failures are logged.
-    void SetCombo();
+    /// Refills the lists and leaves them without a selection. False when the programme could not be read, which is
+    /// logged.
+    bool SetCombo();
+
+    /// Whether the last SetCombo read the programme.
+    bool IsRead() const { return read_; }
+
+    /// Why the programme cannot be read now, in the engine's words; empty when it can. Neither logs nor creates.
+    static QString Trouble(LockWait wait);
 
     RaceName Selection() const;
     void SelectFirst();
@@ -43,6 +51,7 @@ private:
     ChoiceList* cmbDate;
     ChoiceList* cmbJomei;
     ChoiceList* cmbRace;
+    bool read_ = false;
 };
 
 } // namespace qv
