@@ -45,10 +45,13 @@ void mnuDownload_Click(frmQVView& view)
     ForceForeground(view);
 }
 
-void mnuReplace_Click(CardWindow& view)
+void mnuReplace_Click(frmQVView& view)
 {
     CalcHensa("TY");
-    view.ViewData();
+    if (view.Unread())
+        view.ReadAgain(kLockWait, true);
+    else
+        view.ViewData();
 }
 
 } // namespace qv

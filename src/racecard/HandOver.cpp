@@ -68,7 +68,11 @@ RaceKey HandOver::GetViewRace()
 void HandOver::timView_Timer()
 {
     // Under a dialog or a menu, a change of race would send the user's bets or mark to the wrong one.
-    if (!CardWindow::AllIdle() || !QFile::exists(RequestFile()))
+    if (!CardWindow::AllIdle())
+        return;
+    if (view_.Unread())
+        view_.ReadAgain(LockWait{}, false); // a look every tick, and quiet: the start has told why
+    if (!QFile::exists(RequestFile()))
         return;
     ForceForeground(view_);
     if (GetViewRace().isEmpty())

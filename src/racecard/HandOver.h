@@ -17,7 +17,8 @@ public:
     explicit HandOver(frmQVView& view);
     Q_DISABLE_COPY_MOVE(HandOver)
 
-    /// Looks for the file; a file that comes while it is stopped waits.
+    /// Looks for the file, and after a start that could not read the races, for them; a file that comes while it is
+    /// stopped waits.
     QTimer& timView;
 
     /// Takes the waiting request, if any. Gives its key when it is a race of this week, which is then selected in the

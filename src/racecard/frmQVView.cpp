@@ -4,6 +4,7 @@
 #include "app/mdlQVCommon.h"
 #include "card/BuiltInTabs.h"
 #include "db/mdlKTAccess.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/forms/Placement.h"
 #include "platform/os/Clock.h"
 #include "platform/text/Dates.h"
@@ -40,6 +41,8 @@ frmQVView& frmQVView::Open()
     if (complete)
         view.ViewData();
     view.ShowOrHide();
+    if (view.unread_)
+        view.ReadAgain(LockWait{}, true); // the load has waited already
     return view;
 }
 
@@ -59,7 +62,7 @@ void frmQVView::Form_Load(const Database& database)
 {
     const Disabled disabled(*this);
     RestorePlacement(*this, Keep::Both);
-    lists_.SetCombo();
+    unread_ = !lists_.SetCombo() || !database;
     if (handOver.GetViewRace().isEmpty() && !gViewState[1])
         lists_.SelectFirst();
     AddColumnSetTabs();
@@ -72,6 +75,32 @@ void frmQVView::EnableTodaysCommands(const Database& database)
     const bool racing = !TBOpr(database, {"SELECT 1 FROM T番組データ WHERE 年月日 = ?", {DateKey(Today())}}).Eof();
     Command("mnuDownload").setEnabled(racing);
     Command("mnuVorm").setEnabled(racing);
+}
+
+void frmQVView::ReadAgain(LockWait wait, bool tell)
+{
+    if (const QString trouble = RaceLists::Trouble(wait); !trouble.isEmpty()) {
+        if (tell)
+            MsgBox("データベースを読み込めませんでした。(" + gQVDB + ")\r\n" + trouble +
+                       "\r\n読み込めるようになり次第、レースを表示します。",
+                   MsgIcon::Exclamation);
+        return;
+    }
+    {
+        const Disabled disabled(*this);
+        if (!lists_.IsRead()) {
+            if (!lists_.SetCombo())
+                return;
+            if (!gViewState[1])
+                lists_.SelectFirst();
+        }
+        unread_ = false; // whatever fails from here on is logged once, as at any start
+        Guard("Form_Load", [this] {
+            EnableTodaysCommands(DBOpn(gQVDB));
+            TickFontSize(*this, ReadFontSize());
+        });
+    }
+    ViewData();
 }
 
 void frmQVView::SelectRace(const RaceName& name)

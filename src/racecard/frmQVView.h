@@ -21,6 +21,12 @@ public:
     /// An Error when they do not offer it even then.
     void SelectRace(const RaceName& name);
 
+    /// True while the start's reading of QV.mdb waits to be done again.
+    bool Unread() const { return unread_; }
+
+    /// Once QV.mdb can be read, does what the start could not and shows the card; until then, `tell` says why.
+    void ReadAgain(LockWait wait, bool tell);
+
     HandOver handOver;
     RaceMemo memo;
     const FavoFetcher Favo;
@@ -34,6 +40,7 @@ private:
     void ShowOrHide();
 
     RaceLists lists_;
+    bool unread_ = false;
 };
 
 } // namespace qv

@@ -2,6 +2,7 @@
 #include "platform/forms/Application.h"
 #include "program/Child.h"
 #include "racecard/MainWindow.h"
+#include "support/OtherProgram.h"
 
 #include <QComboBox>
 
@@ -104,6 +105,34 @@ TEST_P(Loading, TheCardIsRightOrItsFailureLoggedAndNeverAnotherRaces)
     Browse();
     EXPECT_EQ(Shown().cells, undisturbed[Asked()].cells);
     std::cout << failed << " of " << cards << " cards failed\n";
+}
+
+using HeldAtStart = MainWindowTest;
+
+TEST_F(HeldAtStart, TheViewerSaysSoWaitsQuietlyAndShowsTheRacesOnceTheLoaderLetsGo)
+{
+    AddRace(kRace1);
+    auto loader = std::make_unique<OtherProgram>(folder.Path("QV.mdb"), "BEGIN EXCLUSIVE");
+    Open();
+    ASSERT_EQ(folder.messages.size(), 1);
+    EXPECT_EQ(folder.messages[0].text, "データベースを読み込めませんでした。(" + folder.Path("QV.mdb") +
+                                           ")\r\nファイルをロックできませんでした。database is locked\r\n"
+                                           "読み込めるようになり次第、レースを表示します。");
+    EXPECT_TRUE(view->isVisible() && IsEnabled(*view));
+
+    const qsizetype entries = folder.Log().size();
+    int ticks = 0;
+    QObject::connect(&view->handOver.timView, &QTimer::timeout, view, [&] { ++ticks; });
+    ASSERT_TRUE(WaitFor([&] { return ticks >= 5; }));
+    EXPECT_EQ(folder.Log().size(), entries) << "a look at a busy file is no failure";
+    EXPECT_EQ(folder.messages.size(), 1);
+    EXPECT_FALSE(view->Selection().IsComplete());
+
+    loader.reset();
+    ASSERT_TRUE(WaitFor([&] { return view->RACE_KEY == kRace1; }));
+    EXPECT_EQ(view->Selection().Title(), kRace1Name.Title());
+    EXPECT_THAT(ColumnTexts(*view, "馬番"), testing::ElementsAre("1", "2", "3"));
+    EXPECT_EQ(folder.messages.size(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Loading, testing::Values("delete", "wal"), [](const auto& info) { return info.param; });

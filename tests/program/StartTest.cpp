@@ -1,7 +1,9 @@
 #include "app/Version.h"
 #include "app/mdlQVView.h"
 #include "program/Desktop.h"
+#include "program/Viewer.h"
 #include "support/Headless.h"
+#include "support/OtherProgram.h"
 #include "support/ProgramFolder.h"
 
 #include <QDir>
@@ -58,6 +60,26 @@ TEST_F(Start, ASecondCopySaysSoAndEnds)
     EXPECT_EQ(second.WaitForExit(), 0);
     EXPECT_EQ(folder.Log().size(), 1);
     EXPECT_EQ(first.state(), QProcess::Running);
+}
+
+TEST_F(Start, ABusyDatabaseIsToldAndItsRacesComeOnceItIsFree)
+{
+    folder.Write("QV.INI", "[QVMemo]\r\nEnabled=OFF\r\n");
+    auto loader = std::make_unique<OtherProgram>(folder.Path("QV.mdb"), "BEGIN EXCLUSIVE");
+    const QString empty = "WEXOデータ一覧表示";
+    const Desktop desktop;
+    Child viewer = desktop.StartViewer();
+    ASSERT_TRUE(desktop.ShowsOnly({empty, kAppTitle}));
+    desktop.Press(kAppTitle, {"Return"});
+    ASSERT_TRUE(desktop.ShowsOnly({empty}));
+
+    desktop.Press(empty, {"F5"});
+    ASSERT_TRUE(desktop.ShowsOnly({empty, kAppTitle})) << "told again";
+    desktop.Press(kAppTitle, {"Return"});
+
+    loader.reset();
+    EXPECT_TRUE(desktop.ShowsOnly({"2019/12/08 中山 1R" + kMain}));
+    EXPECT_EQ(viewer.state(), QProcess::Running);
 }
 
 TEST_F(Start, TheDebugSwitchMovesToTheFixedFolderOrEndsTheProgram)

@@ -4,6 +4,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Look.h"
 #include "platform/os/SettingsStore.h"
+#include "support/FullDisk.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -81,6 +82,65 @@ TEST_F(MainWindowTest, StaysUsableWhenTheProgrammeIsBad)
     EXPECT_TRUE(Open().isVisible());
     EXPECT_TRUE(IsEnabled(*view) && view->handOver.timView.isActive());
     EXPECT_TRUE(Logged("Form_Load"));
+}
+
+/// What the start tells when it cannot read the races: the file and the engine's words.
+void ExpectTold(const Message& message, const QString& file, const QString& cause)
+{
+    EXPECT_EQ(message.text, "データベースを読み込めませんでした。(" + file + ")\r\n" + cause +
+                                "\r\n読み込めるようになり次第、レースを表示します。");
+    EXPECT_EQ(message.icon, MsgIcon::Exclamation);
+    EXPECT_EQ(message.title, kAppTitle);
+}
+
+TEST_F(MainWindowTest, AnEmptyDatabaseIsToldAgainByF5UntilItHoldsTheRaces)
+{
+    AddRace(kRace1, 3, "20191207"); // none today
+    const QByteArray loaded = folder.Read("QV.mdb");
+    folder.Write("QV.mdb", {});
+    Open().handOver.timView.stop(); // F5 alone
+    ASSERT_EQ(folder.messages.size(), 1);
+    ExpectTold(folder.messages[0], folder.Path("QV.mdb"),
+               "テーブルまたはクエリが見つかりません。no such table: T番組データ");
+    EXPECT_TRUE(view->isVisible() && IsEnabled(*view));
+
+    Choose(*view, "mnuReplace");
+    ASSERT_EQ(folder.messages.size(), 2);
+    EXPECT_EQ(folder.messages[1].text, folder.messages[0].text);
+    EXPECT_THAT(Items(*view, "cmbDate"), IsEmpty());
+
+    folder.Write("QV.mdb", loaded);
+    Choose(*view, "mnuReplace");
+    EXPECT_EQ(folder.messages.size(), 2);
+    EXPECT_THAT(Items(*view, "cmbDate"), ElementsAre("2019/12/07"));
+    EXPECT_EQ(view->windowTitle(), "2019/12/07 中山 1R - 今週データ");
+    EXPECT_THAT(ColumnTexts(*view, "馬番"), ElementsAre("1", "2", "3"));
+    // The rest of the load is done too.
+    EXPECT_FALSE(Offers(*view, "tlbTYRT") || Offers(*view, "mnuVorm"));
+    EXPECT_TRUE(Find<QAction>(*view, "mnuFontS").isChecked());
+}
+
+TEST_F(MainWindowTest, AFullDiskIsToldOnceAndTheTimerShowsTheRacesWhenThereIsRoom)
+{
+    AddRace(kRace1);
+    // A log-mode database cannot be opened without room for its index.
+    ASSERT_THAT(folder.Rows("PRAGMA main.journal_mode = wal"), ElementsAre("wal"));
+    {
+        const FullDisk full(0);
+        Open();
+        ASSERT_EQ(folder.messages.size(), 1);
+        ExpectTold(folder.messages[0], folder.Path("QV.mdb"), "ディスクの読み書きに失敗しました。disk I/O error");
+
+        int ticks = 0;
+        QObject::connect(&view->handOver.timView, &QTimer::timeout, view, [&] { ++ticks; });
+        ASSERT_TRUE(WaitFor([&] { return ticks >= 5; }));
+        EXPECT_EQ(folder.messages.size(), 1) << "the timer looks quietly";
+        EXPECT_THAT(Items(*view, "cmbRace"), IsEmpty());
+    }
+    ASSERT_TRUE(WaitFor([&] { return view->RACE_KEY == kRace1; }));
+    EXPECT_THAT(Items(*view, "cmbRace"), ElementsAre("1"));
+    EXPECT_THAT(ColumnTexts(*view, "馬番"), ElementsAre("1", "2", "3"));
+    EXPECT_EQ(folder.messages.size(), 1);
 }
 
 TEST_F(MainWindowTest, TheBandsFollowTheRaceAndEmptyForNone)
