@@ -1,5 +1,8 @@
 #include "support/Grid.h"
 
+#include "platform/forms/Look.h"
+
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QTest>
 
@@ -43,6 +46,26 @@ void RightClickCell(Spread& grid, int col, int row)
 {
     const auto [pane, point] = Aim(grid, col, row);
     QTest::mouseClick(pane, Qt::RightButton, {}, point);
+}
+
+QString ShownText(Spread& grid, int col, int row)
+{
+    QString shown;
+    for (const FittedLine& line : grid.Fitted({col, row}))
+        shown += line.text;
+    return shown;
+}
+
+double Condensing(Spread& grid, int col, int row)
+{
+    const Cell& cell = grid.Cells().At(col, row);
+    const QFontMetricsF metrics(Font(cell.fontName, grid.Cells().fontSize, cell.bold));
+    double narrowest = 1;
+    for (const FittedLine& line : grid.Fitted({col, row})) {
+        if (const double natural = metrics.horizontalAdvance(line.text); natural > 0)
+            narrowest = std::min(narrowest, line.width / natural);
+    }
+    return narrowest;
 }
 
 } // namespace qv::test

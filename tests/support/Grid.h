@@ -9,4 +9,10 @@ void ClickCell(Spread& grid, int col, int row);
 void DoubleClickCell(Spread& grid, int col, int row);
 void RightClickCell(Spread& grid, int col, int row);
 
+/// What a drawn cell or header shows, its lines joined.
+QString ShownText(Spread& grid, int col, int row);
+
+/// Of the lines that it shows, the narrowest one's drawn width over its width in its font.
+double Condensing(Spread& grid, int col, int row);
+
 } // namespace qv::test

@@ -90,39 +90,39 @@ struct Layout {
 
 } // namespace
 
-QStringList BreakCaption(const QString& caption, double room, int maxLines, const std::function<double(QChar)>& widthOf)
+QStringList BreakCaption(const QString& caption, double room, const std::function<double(QChar)>& widthOf)
 {
     const qsizetype size = caption.size();
     std::vector<double> left = {0};
     for (const QChar character : caption)
         left.push_back(left.back() + widthOf(character));
+    std::vector<double> breakCost(size + 1, kNever);
+    std::vector<qsizetype> nextBreak(size + 1, size);
+    for (qsizetype place = size - 1; place > 0; --place) {
+        breakCost[place] = BreakCost(caption, place);
+        nextBreak[place - 1] = breakCost[place] < kNever ? place : nextBreak[place];
+    }
     const auto lineCost = [&](qsizetype start, qsizetype end) {
-        return CondensingCost(left[end] - left[start], room) +
-               RulesCost(QStringView(caption).sliced(start, end - start));
+        const double width = left[end] - left[start];
+        if (width * kNarrowestText > room && nextBreak[start] < end)
+            return kNever;
+        return CondensingCost(width, room) + RulesCost(QStringView(caption).sliced(start, end - start));
     };
 
-    // best[more][end] lays out the first `end` characters in one line and at most `more` further ones.
-    std::vector best(maxLines, std::vector<Layout>(size + 1));
-    for (qsizetype end = 0; end <= size; ++end)
-        best[0][end].cost = lineCost(0, end);
-    for (int more = 1; more < maxLines; ++more) {
-        best[more] = best[0];
-        for (qsizetype start = 1; start < size; ++start) {
-            const double above = best[more - 1][start].cost + kAnotherLine + BreakCost(caption, start);
-            for (qsizetype end = start + 1; end <= size; ++end) {
-                const double cost = above + lineCost(start, end);
-                if (cost < best[more][end].cost)
-                    best[more][end] = {cost, start};
-            }
+    // best[end] lays out the first `end` characters.
+    std::vector<Layout> best(size + 1);
+    best[0].cost = 0;
+    for (qsizetype end = 1; end <= size; ++end) {
+        for (qsizetype start = 0; start < end; ++start) {
+            const double above = start == 0 ? 0 : best[start].cost + kAnotherLine + breakCost[start];
+            if (const double cost = above + lineCost(start, end); cost < best[end].cost)
+                best[end] = {cost, start};
         }
     }
 
     QStringList lines;
-    for (qsizetype end = size, more = maxLines - 1; end > 0; --more) {
-        const qsizetype start = best[more][end].lastLineStart;
-        lines.prepend(caption.sliced(start, end - start));
-        end = start;
-    }
+    for (qsizetype end = size; end > 0; end = best[end].lastLineStart)
+        lines.prepend(caption.sliced(best[end].lastLineStart, end - best[end].lastLineStart));
     return lines;
 }
 

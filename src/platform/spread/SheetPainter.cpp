@@ -14,7 +14,6 @@ namespace {
 constexpr Colour kHeaderColour = Rgb(234, 237, 242);
 constexpr Colour kLineColour = Rgb(200, 204, 210);
 constexpr Colour kMarkColour = Rgb(0, 95, 215);
-constexpr int kMaxHeaderLines = 4;
 constexpr double kPointsPerInch = 72;
 constexpr double kPadding = 2;
 constexpr double kAscent = 0.88; ///< The part of a Japanese character that stands above the baseline.
@@ -23,6 +22,11 @@ constexpr double kAscent = 0.88; ///< The part of a Japanese character that stan
 int Room(const QRect& rect)
 {
     return rect.width() - 2;
+}
+
+QString ContentText(const Cell& cell)
+{
+    return cell.type == CellType::CheckBox ? cell.caption : cell.Text();
 }
 
 bool IsDark(Colour colour)
@@ -140,10 +144,30 @@ void SheetPainter::Paint(QPainter& painter, const Block& block, const Overlays& 
     }
 }
 
+const FittedText& SheetPainter::Fitted(CellPlace place)
+{
+    if (place.row == 0)
+        return FitHeader(place.col);
+    return FitContent(sheet_->At(place.col, place.row), Rect(place));
+}
+
 const FittedText& SheetPainter::FitHeader(int col)
 {
     const Cell& cell = sheet_->At(col, 0);
-    return fitter_.Fit({cell.value, cell.fontName, points_, cell.bold, Room(Rect(CellPlace{col, 0})), kMaxHeaderLines});
+    return fitter_.Fit({cell.value, cell.fontName, points_, cell.bold, Room(Rect(CellPlace{col, 0})), true});
+}
+
+const FittedText& SheetPainter::FitContent(const Cell& cell, const QRect& rect)
+{
+    return fitter_.Fit({ContentText(cell), cell.fontName, points_, cell.bold, Room(TextRect(cell, rect))});
+}
+
+/// Beside its check box, if it has one.
+QRect SheetPainter::TextRect(const Cell& cell, QRect rect) const
+{
+    if (cell.type == CellType::CheckBox)
+        rect.setLeft(rect.left() + em_ + 5);
+    return rect;
 }
 
 void SheetPainter::PaintBackgrounds(QPainter& painter, const Block& block, const Overlays& overlays) const
@@ -189,14 +213,11 @@ void SheetPainter::PaintMark(QPainter& painter, CellPlace place) const
 
 void SheetPainter::PaintContent(QPainter& painter, const Cell& cell, QRect rect)
 {
-    const bool checkBox = cell.type == CellType::CheckBox;
-    if (checkBox) {
+    if (cell.type == CellType::CheckBox) {
         const QRect box(rect.left() + 3, rect.top() + (rect.height() - 1 - em_) / 2, em_, em_);
         PaintCheckBox(painter, box, cell.IsTicked());
-        rect.setLeft(box.right() + 3);
     }
-    const QString text = checkBox ? cell.caption : cell.Text();
-    PaintText(painter, fitter_.Fit({text, cell.fontName, points_, cell.bold, Room(rect)}), rect, cell.align);
+    PaintText(painter, FitContent(cell, rect), TextRect(cell, rect), cell.align);
 }
 
 void SheetPainter::PaintText(QPainter& painter, const FittedText& text, const QRect& rect, HAlign align) const

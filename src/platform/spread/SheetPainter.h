@@ -44,6 +44,9 @@ public:
     /// Each cell comes with the lines at its right and below it.
     void Paint(QPainter& painter, const Block& block, const Overlays& overlays);
 
+    /// The text of a cell or a header as it is drawn. Valid until the next call.
+    const FittedText& Fitted(CellPlace place);
+
     static constexpr Colour kStrongLineColour = Rgb(144, 144, 144);
 
     /// The thickness of a line: whole device pixels on screen, so that all lines look alike at any scale.
@@ -51,6 +54,8 @@ public:
 
 private:
     const FittedText& FitHeader(int col);
+    const FittedText& FitContent(const Cell& cell, const QRect& rect);
+    QRect TextRect(const Cell& cell, QRect rect) const;
 
     void PaintBackgrounds(QPainter& painter, const Block& block, const Overlays& overlays) const;
     void PaintLines(QPainter& painter, const Block& block) const;

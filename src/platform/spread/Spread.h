@@ -62,6 +62,9 @@ public:
     /// Where a cell is drawn: in the viewport or, for row 0, in the header's viewport. Empty when it is not drawn.
     QRect CellRect(CellPlace place) const;
 
+    /// A cell's or a header's text as it is drawn.
+    const FittedText& Fitted(CellPlace place) { return painter_.Fitted(place); }
+
     // Qt's view of the same geometry, frozen columns included.
     QModelIndex indexAt(const QPoint& point) const override;
     QRect visualRect(const QModelIndex& index) const override;

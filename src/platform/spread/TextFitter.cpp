@@ -6,6 +6,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -14,21 +15,27 @@
 namespace qv {
 namespace {
 
-constexpr int kLongestText = 400; ///< More than any column can show.
-constexpr int kLongestWord = 12;
-constexpr int kLongestFigure = 24;   ///< A text with a digit up to this length is a number, a date or a record.
+constexpr int kLongestText = 400;    ///< More than any column can show.
 constexpr int kRemembered = 100'000; ///< In characters.
 constexpr int kEntryCost = 10;
 
-constexpr double kNarrowestProse = 0.5;
-constexpr double kSqueezeOfCutProse = 0.75;
 constexpr double kEndless = 1e6;
 
-/// Prose may lose its end; a word or a figure never does.
-bool IsProse(const QString& text)
+/// A number, a date, a time or a record: digits with signs, marks and units, but no word. It is never cut.
+bool IsFigure(QStringView text)
 {
-    const bool hasDigit = std::ranges::any_of(text, [](QChar c) { return c.isDigit(); });
-    return text.size() > (hasDigit ? kLongestFigure : kLongestWord);
+    bool digit = false;
+    for (const QChar character : text) {
+        switch (character.script()) {
+        case QChar::Script_Han:
+        case QChar::Script_Hiragana:
+        case QChar::Script_Katakana:
+            return false;
+        default:
+            digit = digit || character.isDigit();
+        }
+    }
+    return digit;
 }
 
 /// Lays out as much of the text as that width takes.
@@ -47,7 +54,20 @@ double SqueezeFor(double width, int room)
     if (width <= room)
         return 1;
     const double exact = room / width;
-    return exact < kNarrowestProse ? exact : std::floor(exact * 16) / 16;
+    return exact < kNarrowestText ? exact : std::max(std::floor(exact * 16) / 16, kNarrowestText);
+}
+
+/// The length of the longest beginning, in whole characters, that can be read in the room; one character at least.
+qsizetype LegibleLength(const QString& text, const QTextLine& line, int room)
+{
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype length = characters.toNextBoundary();
+    for (qsizetype end = characters.toNextBoundary(); end > 0; end = characters.toNextBoundary()) {
+        if (line.cursorToX(int(end)) * kNarrowestText > room)
+            break;
+        length = end;
+    }
+    return length;
 }
 
 QTransform QuarterTurn(QPointF centre)
@@ -57,22 +77,22 @@ QTransform QuarterTurn(QPointF centre)
 
 FittedLine ShapeLine(const QString& text, const QFont& font, int room, bool mayLoseEnd)
 {
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAnywhere);
     QTextLayout layout(text, font);
-    layout.setTextOption(option);
     layout.setCacheEnabled(true);
-
-    QTextLine line = FirstLine(layout, kEndless);
-    double squeeze = SqueezeFor(line.naturalTextWidth(), room);
-    if (squeeze < kNarrowestProse && mayLoseEnd) {
-        line = FirstLine(layout, room / kSqueezeOfCutProse);
-        squeeze = std::min(kSqueezeOfCutProse, SqueezeFor(line.naturalTextWidth(), room));
+    const QTextLine line = FirstLine(layout, kEndless);
+    const double squeeze = SqueezeFor(line.naturalTextWidth(), room);
+    if (squeeze < kNarrowestText && mayLoseEnd) {
+        // Of a text too long to be read condensed, the end gives way.
+        QString legible = text.first(LegibleLength(text, line, room));
+        while (legible.size() > 1 && legible.back().isSpace())
+            legible.chop(1);
+        return ShapeLine(legible, font, room, false);
     }
     return {line.glyphRuns(),
             {line.x(), line.y() + line.ascent()},
             line.naturalTextWidth() * squeeze,
-            QTransform::fromScale(squeeze, 1)};
+            QTransform::fromScale(squeeze, 1),
+            text};
 }
 
 FittedText Shape(const TextFitter::Request& request, Medium medium)
@@ -81,13 +101,13 @@ FittedText Shape(const TextFitter::Request& request, Medium medium)
     if (medium == Medium::Paper)
         font.setHintingPreference(QFont::PreferNoHinting);
     const QString text = OnOneLine(request.text);
-    if (request.maxLines == 1)
-        return {ShapeLine(text, font, request.room, IsProse(text))};
+    if (!request.wrap)
+        return {ShapeLine(text, font, request.room, !IsFigure(text))};
 
     const QFontMetricsF metrics(font);
     const auto widthOf = [&](QChar character) { return metrics.horizontalAdvance(character); };
     FittedText lines;
-    for (const QString& line : BreakCaption(text, request.room, request.maxLines, widthOf)) {
+    for (const QString& line : BreakCaption(text, request.room, widthOf)) {
         lines.push_back(ShapeLine(line, font, request.room, false));
         // Alone on its line, a long-vowel mark stands on end, as in vertical writing.
         if (line == u"ー" && lines.size() > 1)

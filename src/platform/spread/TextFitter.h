@@ -20,6 +20,7 @@ struct FittedLine {
     QPointF origin;   ///< Where the baseline begins among the glyphs.
     double width = 0; ///< As drawn.
     QTransform shape; ///< Condenses or turns the glyphs.
+    QString text;     ///< What it shows.
 
     void Draw(QPainter& painter, QPointF baseline) const;
 };
@@ -35,14 +36,15 @@ public:
         QString fontName;
         double points = 9;
         bool bold = false;
-        int room = 0; ///< In logical pixels.
-        int maxLines = 1;
+        int room = 0;      ///< In logical pixels.
+        bool wrap = false; ///< Into as many lines as it takes to be read.
         bool operator==(const Request&) const = default;
     };
 
     explicit TextFitter(Medium medium);
 
-    /// Valid until the next call. Only prose too long to be read when condensed loses its end.
+    /// Valid until the next call. A text that cannot be read condensed to its room loses its end, unless it is a
+    /// figure; a text that wraps breaks into more lines instead.
     const FittedText& Fit(Request request);
 
 private:

@@ -4,6 +4,7 @@
 #include "support/Grid.h"
 #include "support/Print.h"
 
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -158,28 +159,62 @@ TEST_F(SpreadTest, LeavesCtrlCToTheWindow)
     EXPECT_FALSE(copy.isAccepted());
 }
 
-TEST(TextFitter, CondensesTextsToTheirRoomWithoutLosingACharacter)
+TEST(TextFitter, CondensesNoTextPastReadingButCutsNoFigure)
 {
+    enum Kind { Condensed, Figure, Cut, Wrapped };
     // The room is that of a column of so many width units.
     const struct {
         QString text;
         int units;
-        int maxLines;
+        Kind kind;
     } cases[] = {
-        {"▲-1.5", 4, 1}, {"黒鹿毛", 4, 1}, {"気合不足", 2, 1}, {"\\12,345,670", 2, 1}, {"T成績データ.着順", 2, 4}};
+        {"▲-1.5", 4, Condensed},
+        {"黒鹿毛", 4, Condensed},
+        {"\\12,345,670", 2, Figure},
+        {"2019/12/08", 2, Figure},
+        {"気合不足", 2, Cut},
+        {"併用 (坂路､コース併用)", 8, Cut},
+        {"T成績データ.着順", 2, Wrapped},
+        {"厩舎ＢＢ◎単勝回収率", 3, Wrapped},
+    };
     TextFitter fitter(Medium::Screen);
     for (const int points : {9, 12, 15}) {
-        for (const auto& [text, units, maxLines] : cases) {
+        const QFontMetricsF metrics(Font({}, points, true));
+        for (const auto& [text, units, kind] : cases) {
             const int room = units * points * 13 / 15 - 2;
-            const FittedText& fitted = fitter.Fit({text, {}, double(points), true, room, maxLines});
+            const FittedText& fitted = fitter.Fit({text, {}, double(points), true, room, kind == Wrapped});
+            QString shown;
             qsizetype glyphs = 0;
             for (const auto& line : fitted) {
                 EXPECT_LE(line.width, room + 0.01) << text;
+                if (kind != Figure && line.text.size() > 1) {
+                    EXPECT_GE(line.width / metrics.horizontalAdvance(line.text), 2 / 3.0 - 0.01) << line.text;
+                }
                 for (const QGlyphRun& run : line.glyphs)
                     glyphs += run.glyphIndexes().size();
+                shown += line.text;
             }
-            EXPECT_EQ(glyphs, text.size()) << text;
-            EXPECT_LE(std::ssize(fitted), maxLines) << text;
+            EXPECT_EQ(glyphs, shown.size()) << text;
+            if (kind == Cut) {
+                EXPECT_TRUE(!shown.isEmpty() && shown.size() < text.size() && text.startsWith(shown)) << text;
+            } else {
+                EXPECT_EQ(shown, text);
+            }
+            EXPECT_TRUE(kind == Wrapped || fitted.size() == 1) << text;
+        }
+    }
+}
+
+TEST(TextFitter, CutsBetweenWholeCharacters)
+{
+    // A voiced mark and the letter it follows are one character; so are the halves of a surrogate pair.
+    const QString text = QString("か\u3099").repeated(6) + QString("𠮷").repeated(6);
+    TextFitter fitter(Medium::Screen);
+    for (int room = 1; room < 100; ++room) {
+        const QString shown = fitter.Fit({text, {}, 9, false, room}).front().text;
+        ASSERT_TRUE(text.startsWith(shown) && !shown.isEmpty()) << room;
+        if (shown.size() < text.size()) {
+            EXPECT_FALSE(text[shown.size()].isLowSurrogate() || text[shown.size()].isMark()) << room;
         }
     }
 }

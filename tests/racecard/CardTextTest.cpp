@@ -1,0 +1,153 @@
+#include "racecard/MainWindow.h"
+
+#include "app/mdlQVCommon.h"
+#include "platform/forms/Look.h"
+#include "support/Grid.h"
+
+#include <QFontMetricsF>
+#include <QHeaderView>
+#include <QPainter>
+#include <QRegularExpression>
+
+namespace qv::test {
+namespace {
+
+constexpr double kLegible = 2 / 3.0 - 0.005; ///< Less than that is past reading; the rest is rounding.
+constexpr int kFontSizes[] = {9, 12, 15};
+
+/// Digits, with signs, marks or units, but no word: a number, a date, a time or a record.
+bool IsFigure(const QString& text)
+{
+    static const QRegularExpression word("[\\p{Han}\\p{Hiragana}\\p{Katakana}]");
+    return text.contains(QRegularExpression("\\d")) && !text.contains(word);
+}
+
+/// The width of the dark pixels, from the leftmost to the rightmost.
+int InkWidth(const QImage& image)
+{
+    int left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return right - left + 1;
+}
+
+int InkWidth(const QString& text, const QFont& font)
+{
+    QImage image(QFontMetrics(font).horizontalAdvance(text) + 20, 40, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(10, 30, text);
+    painter.end();
+    return InkWidth(image);
+}
+
+class CardText : public SampleWindowTest {
+protected:
+    /// Renders the card again in that font size; the tab is read again too.
+    CardWindow& Show(int points, const QString& tab)
+    {
+        WriteFontSize(points);
+        frmQVView& window = view ? *view : Open({"2019/12/08", "中山", "1"});
+        ChooseTab(window, tab == "出馬表" ? "血統" : "出馬表");
+        ChooseTab(window, tab);
+        return window;
+    }
+
+    static int Col(const CardWindow& window, const QString& header)
+    {
+        return GetColByCaption(window.sprData.Cells(), header);
+    }
+};
+
+TEST_F(CardText, AHeaderTooLongToReadTakesMoreLinesAndTheHeaderRowGrows)
+{
+    const std::pair<QString, QString> headers[] = {{"出馬表", "見習い区分"},
+                                                   {"前日", "重適性コード"},
+                                                   {"ＢＢ", "厩舎ＢＢ◎単勝回収率"},
+                                                   {"直前", "直前馬具変更情報"},
+                                                   {"成績", "上昇度コード"}};
+    for (const int points : kFontSizes) {
+        for (const auto& [tab, header] : headers) {
+            Spread& grid = Show(points, tab).sprData;
+            const int col = Col(*view, header);
+            ASSERT_TRUE(col > 0 && grid.Cells().ColumnAt(col).IsDrawn()) << header;
+            const auto& lines = grid.Fitted({col, 0});
+            EXPECT_EQ(ShownText(grid, col, 0), header);
+            EXPECT_GE(Condensing(grid, col, 0), kLegible) << header << " " << points;
+            EXPECT_GE(grid.horizontalHeader()->height(), int(lines.size()) * points * 4 / 3) << header;
+        }
+    }
+}
+
+TEST_F(CardText, ATextTooLongToReadLosesItsEndAtACharacter)
+{
+    const QString whole = "併用 (坂路､コース併用)";
+    for (const int points : kFontSizes) {
+        Spread& grid = Show(points, "調教").sprData;
+        const int col = Col(*view, "調教コース種別");
+        const int row = int(ColumnTexts(*view, "調教コース種別").indexOf(whole)) + 1;
+        ASSERT_GT(row, 0);
+
+        const QString shown = ShownText(grid, col, row);
+        EXPECT_TRUE(whole.startsWith(shown) && shown.size() < whole.size()) << shown;
+        EXPECT_GE(Condensing(grid, col, row), kLegible) << points;
+        const QFont font = Font({}, points);
+        // The room is the cell less its line and a pixel of air.
+        EXPECT_GT(QFontMetricsF(font).horizontalAdvance(whole.first(shown.size() + 1)) * 2 / 3,
+                  grid.CellRect({col, row}).width() - 2)
+            << "the next character would still be legible";
+
+        // As drawn: the letters keep two thirds of their width and stay in their cell.
+        const QRect rect = grid.CellRect({col, row});
+        const int drawn = InkWidth(grid.viewport()->grab(rect).toImage());
+        EXPECT_GE(drawn, InkWidth(shown, font) * kLegible - 1) << points;
+        EXPECT_LT(drawn, rect.width() - 1);
+
+        const int plain = int(ColumnTexts(*view, "調教コース種別").indexOf("坂路調教")) + 1;
+        ASSERT_GT(plain, 0);
+        EXPECT_EQ(ShownText(grid, col, plain), "坂路調教");
+    }
+}
+
+TEST_F(CardText, NoFigureLosesACharacterAndNoTextIsCondensedPastReading)
+{
+    // A prize too large to be read in its column is shown whole all the same.
+    folder.Execute("UPDATE T競走馬データ SET 獲得賞金 = 123456789012 WHERE レースキー = '06195201' AND 馬番 = '01'");
+    for (const int points : kFontSizes) {
+        for (const QString& tab : Show(points, "出馬表").tabView.Captions()) {
+            Spread& grid = Show(points, tab).sprData;
+            const Sheet& sheet = grid.Cells();
+            for (int col = 1; col <= sheet.MaxCols(); ++col) {
+                for (int row = 0; row <= sheet.MaxRows() && sheet.ColumnAt(col).IsDrawn(); ++row) {
+                    const Cell& cell = sheet.At(col, row);
+                    const QString text = row == 0 ? cell.value : cell.Text();
+                    if (text.isEmpty() || cell.type == CellType::CheckBox)
+                        continue;
+                    const QString where = QString("%1 %2 %3 \"%4\"").arg(points).arg(tab, sheet.GetText(col, 0), text);
+                    const QString shown = ShownText(grid, col, row);
+                    if (IsFigure(text)) {
+                        EXPECT_EQ(shown, text) << qPrintable(where);
+                    } else if (shown.size() > 1) {
+                        EXPECT_GE(Condensing(grid, col, row), kLegible) << qPrintable(where);
+                    }
+                }
+            }
+        }
+    }
+    Spread& grid = Show(9, "出馬表").sprData;
+    const int row = int(ColumnTexts(*view, "獲得賞金").indexOf("123456789012")) + 1;
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(ShownText(grid, Col(*view, "獲得賞金"), row), "123456789012");
+    EXPECT_LT(Condensing(grid, Col(*view, "獲得賞金"), row), kLegible);
+}
+
+} // namespace
+} // namespace qv::test
