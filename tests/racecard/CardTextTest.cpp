@@ -83,11 +83,12 @@ TEST_F(CardText, AHeaderTooLongToReadTakesMoreLinesAndTheHeaderRowGrows)
             EXPECT_EQ(ShownText(grid, col, 0), header);
             EXPECT_GE(Condensing(grid, col, 0), kLegible) << header << " " << points;
             EXPECT_GE(grid.horizontalHeader()->height(), int(lines.size()) * points * 4 / 3) << header;
+            EXPECT_EQ(ToolTipOf(grid, col, 0), "") << header;
         }
     }
 }
 
-TEST_F(CardText, ATextTooLongToReadLosesItsEndAtACharacter)
+TEST_F(CardText, ATextTooLongToReadLosesItsEndAndShowsWholeAsItsToolTip)
 {
     const QString whole = "併用 (坂路､コース併用)";
     for (const int points : kFontSizes) {
@@ -104,6 +105,7 @@ TEST_F(CardText, ATextTooLongToReadLosesItsEndAtACharacter)
         EXPECT_GT(QFontMetricsF(font).horizontalAdvance(whole.first(shown.size() + 1)) * 2 / 3,
                   grid.CellRect({col, row}).width() - 2)
             << "the next character would still be legible";
+        EXPECT_EQ(ToolTipOf(grid, col, row), whole);
 
         // As drawn: the letters keep two thirds of their width and stay in their cell.
         const QRect rect = grid.CellRect({col, row});
@@ -114,6 +116,7 @@ TEST_F(CardText, ATextTooLongToReadLosesItsEndAtACharacter)
         const int plain = int(ColumnTexts(*view, "調教コース種別").indexOf("坂路調教")) + 1;
         ASSERT_GT(plain, 0);
         EXPECT_EQ(ShownText(grid, col, plain), "坂路調教");
+        EXPECT_EQ(ToolTipOf(grid, col, plain), "");
     }
 }
 

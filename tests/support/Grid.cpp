@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QTest>
+#include <QToolTip>
 
 #include <stdexcept>
 
@@ -66,6 +67,17 @@ double Condensing(Spread& grid, int col, int row)
             narrowest = std::min(narrowest, line.width / natural);
     }
     return narrowest;
+}
+
+QString ToolTipOf(Spread& grid, int col, int row)
+{
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }))
+        throw std::runtime_error("a tooltip stays");
+    const auto [pane, point] = Aim(grid, col, row);
+    QHelpEvent event(QEvent::ToolTip, point, pane->mapToGlobal(point));
+    QCoreApplication::sendEvent(pane, &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 } // namespace qv::test

@@ -15,4 +15,7 @@ QString ShownText(Spread& grid, int col, int row);
 /// Of the lines that it shows, the narrowest one's drawn width over its width in its font.
 double Condensing(Spread& grid, int col, int row);
 
+/// The tooltip that shows while the mouse rests on the cell; empty for none.
+QString ToolTipOf(Spread& grid, int col, int row);
+
 } // namespace qv::test

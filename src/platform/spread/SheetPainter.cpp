@@ -2,6 +2,7 @@
 
 #include "platform/forms/Look.h"
 #include "platform/forms/Placement.h"
+#include "platform/text/Text.h"
 
 #include <QPainter>
 
@@ -149,6 +150,18 @@ const FittedText& SheetPainter::Fitted(CellPlace place)
     if (place.row == 0)
         return FitHeader(place.col);
     return FitContent(sheet_->At(place.col, place.row), Rect(place));
+}
+
+QString SheetPainter::CutText(CellPlace place)
+{
+    if (Rect(place).isEmpty())
+        return {};
+    const Cell& cell = sheet_->At(place.col, place.row);
+    const QString whole = place.row == 0 ? cell.value : ContentText(cell);
+    qsizetype shown = 0;
+    for (const FittedLine& line : Fitted(place))
+        shown += line.text.size();
+    return shown < OnOneLine(whole).size() ? whole : QString();
 }
 
 const FittedText& SheetPainter::FitHeader(int col)

@@ -47,6 +47,9 @@ public:
     /// The text of a cell or a header as it is drawn. Valid until the next call.
     const FittedText& Fitted(CellPlace place);
 
+    /// The whole text of a cell that shows only a part of it; empty for any other.
+    QString CutText(CellPlace place);
+
     static constexpr Colour kStrongLineColour = Rgb(144, 144, 144);
 
     /// The thickness of a line: whole device pixels on screen, so that all lines look alike at any scale.

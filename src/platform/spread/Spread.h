@@ -98,6 +98,7 @@ private:
     bool PaneEvent(Pane pane, const QEvent& event);
     void Paint(Pane pane);
     void Mouse(Pane pane, const QMouseEvent& event);
+    void ShowToolTip(Pane pane, const QHelpEvent& event);
 
     Sheet sheet_;
     SheetModel* model_; ///< Holds what the screen shows: the sheet as the last finished Edit left it.

@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -15,6 +17,7 @@ namespace qv {
 namespace {
 
 constexpr int kNarrowestScrollingPart = 60;
+constexpr qsizetype kLongestToolTip = 10'000; ///< More than any memo, and little enough to be shown at once.
 
 constexpr struct {
     Qt::Key key;
@@ -132,6 +135,9 @@ bool Spread::PaneEvent(Pane pane, const QEvent& event)
     case QEvent::MouseButtonDblClick:
         Mouse(pane, static_cast<const QMouseEvent&>(event));
         return true;
+    case QEvent::ToolTip:
+        ShowToolTip(pane, static_cast<const QHelpEvent&>(event));
+        return true;
     case QEvent::MouseMove:
     case QEvent::HoverEnter:
     case QEvent::HoverMove:
@@ -187,6 +193,19 @@ void Spread::Mouse(Pane pane, const QMouseEvent& event)
         Q_EMIT Click(place->col, place->row);
     else if (place == pressed && event.button() == Qt::RightButton)
         Q_EMIT RightClick(place->col, place->row);
+}
+
+void Spread::ShowToolTip(Pane pane, const QHelpEvent& event)
+{
+    const auto place = PlaceAt(pane, event.pos());
+    QString text = place ? painter_.CutText(*place) : QString();
+    text.truncate(kLongestToolTip);
+    if (text.isEmpty())
+        return QToolTip::hideText();
+    if (Qt::mightBeRichText(text)) // stored text is plain
+        text = "<p style='white-space:pre-wrap'>" + text.toHtmlEscaped() + "</p>";
+    QWidget* surface = pane == Pane::Header ? horizontalHeader()->viewport() : viewport();
+    QToolTip::showText(event.globalPos(), text, surface, CellRect(*place));
 }
 
 void Spread::keyPressEvent(QKeyEvent* event)

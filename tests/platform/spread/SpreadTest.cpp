@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QTest>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace qv::test {
@@ -149,6 +150,27 @@ TEST_F(SpreadTest, HeadersWrapButAHugeMemoStaysInItsCell)
     EXPECT_NE(Picture({2, 1}), neighbour);
     EXPECT_EQ(Picture({3, 1}), neighbour);
     EXPECT_EQ(Picture({2, 2}), below);
+}
+
+TEST_F(SpreadTest, ACutTextShowsWholeAndPlainAsItsToolTip)
+{
+    const QString texts[] = {"<b>出遅れ</b>後方のまま", "出遅れ\r\n後方のまま"};
+    {
+        const Spread::Edit sheet(grid);
+        sheet->SetText(2, 1, texts[0]);
+        sheet->SetText(2, 2, texts[1]);
+        sheet->SetText(2, 3, "出遅");
+    }
+    for (const int row : {1, 2}) {
+        QString shown = ToolTipOf(grid, 2, row);
+        if (Qt::mightBeRichText(shown)) {
+            QTextDocument document;
+            document.setHtml(shown);
+            shown = document.toPlainText();
+        }
+        EXPECT_EQ(shown, texts[row - 1]);
+    }
+    EXPECT_EQ(ToolTipOf(grid, 2, 3), "");
 }
 
 TEST_F(SpreadTest, LeavesCtrlCToTheWindow)
