@@ -1,6 +1,7 @@
 #include "platform/forms/Application.h"
 
 #include "platform/forms/Busy.h"
+#include "platform/forms/DialogInput.h"
 #include "platform/forms/Look.h"
 
 #include <QDialog>
@@ -90,34 +91,25 @@ const QWidget* WindowOf(const QObject* object)
     return nullptr;
 }
 
-/// Must see every event. Under X11 a repeat is a release and a press of the same moment, which Qt often fails to pair.
+/// Must see every event.
 bool IsEnterRepeat(const QEvent& event)
 {
-    constexpr quint64 kQuickerThanAFingerMs = 3;
-    static quint64 releasedAt = 0;
-
     if (event.type() != QEvent::KeyPress && event.type() != QEvent::KeyRelease)
         return false;
     const auto& key = static_cast<const QKeyEvent&>(event);
-    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
-        return false;
-    if (event.type() == QEvent::KeyRelease) {
-        releasedAt = key.timestamp();
-        return false;
-    }
-    return key.isAutoRepeat() || (releasedAt != 0 && key.timestamp() - releasedAt < kQuickerThanAFingerMs);
+    return IsRepeat(key) && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter);
 }
 
 bool IsSwallowed(const QObject& receiver, const QEvent& event)
 {
-    // An Enter still held down from opening a dialog, or from answering the last one, must not answer this one unread.
-    if (IsEnterRepeat(event) && qobject_cast<const QDialog*>(WindowOf(&receiver)) &&
-        !receiver.inherits("QPlainTextEdit"))
-        return true;
-    if (!IsUserInput(event))
-        return false;
+    const bool enterRepeat = IsEnterRepeat(event);
     const QWidget* window = WindowOf(&receiver);
-    return window && !IsEnabled(*window);
+    if (!window)
+        return false;
+    // An Enter still held down from opening a dialog, or from answering the last one, must not answer this one unread.
+    if (enterRepeat && qobject_cast<const QDialog*>(window) && !receiver.inherits("QPlainTextEdit"))
+        return true;
+    return IsLeftByClosedDialog(*window, event) || (IsUserInput(event) && !IsEnabled(*window));
 }
 
 } // namespace
