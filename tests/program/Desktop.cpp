@@ -101,6 +101,11 @@ QString Desktop::Clipboard() const
     return Ask("xclip -out -selection clipboard");
 }
 
+void Desktop::ClearClipboard() const
+{
+    Run("sh", {"-c", "xclip -in -selection clipboard </dev/null >/dev/null 2>&1"}); // it stays to offer the text
+}
+
 void Desktop::Click(const QString& window, QPoint point, Button button) const
 {
     PointAt(window, point);
@@ -112,6 +117,13 @@ void Desktop::DoubleClick(const QString& window, QPoint point) const
     PointAt(window, point);
     // Two presses within one millisecond are no double-click to Qt.
     Run("xdotool", {"click", "--repeat", "2", "--delay", "20", "1"});
+}
+
+void Desktop::DoubleClick(const QString& window, QPoint point, int heldMs, int gapMs) const
+{
+    PointAt(window, point);
+    const auto seconds = [](int ms) { return QString::number(ms / 1000.0); };
+    Run("xdotool", {"mousedown", "1", "sleep", seconds(heldMs), "mouseup", "1", "sleep", seconds(gapMs), "click", "1"});
 }
 
 void Desktop::Move(const QString& window, QPoint corner) const

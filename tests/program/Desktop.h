@@ -46,10 +46,14 @@ public:
 
     /// Empty while no program offers a text.
     QString Clipboard() const;
+    /// Offers an empty text until a program takes the clipboard.
+    void ClearClipboard() const;
 
     // The point is in the window's client area.
     void Click(const QString& window, QPoint point, Button button = Button::Left) const;
     void DoubleClick(const QString& window, QPoint point) const;
+    /// As a hand does it: the first click held down for `heldMs`, the second `gapMs` after it.
+    void DoubleClick(const QString& window, QPoint point, int heldMs, int gapMs) const;
 
     // On the screen
     void Move(const QString& window, QPoint corner) const;
