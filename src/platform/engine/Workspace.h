@@ -26,6 +26,8 @@ public:
     void CommitTrans();
     void Rollback() noexcept;
 
+    bool InTransaction() const { return depth_ > 0; }
+
     /// Takes now the locks that the commit will need, so that no other program can make it fail.
     void PrepareCommit();
 

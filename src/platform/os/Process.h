@@ -18,14 +18,36 @@ struct Pipe {
 /// An Error when the system has none to give.
 Pipe MakePipe();
 
-/// Starts the program in the current directory, never through a shell, and does not wait for it. `program` is a stored
-/// path, with or without double quotes about it; a bare name is sought in the current directory, then on PATH.
-/// Gives the process id; an Error when nothing was started.
+/// The program file that a stored path names, with or without double quotes about it: a bare name is sought in the
+/// current directory, then on PATH. An Error when there is none.
+QString ProgramPath(const QString& program);
+
+/// A file that the start itself renames, in the new process just before the program takes over, and renames back
+/// when the program cannot take over: whatever becomes of the starting process, the new name is there if and only if
+/// the program was started. The renaming holds a FolderLock on the folder of `from`.
+struct Renaming {
+    QString from;
+    QString to;
+};
+
+/// Starts the program in the current directory, never through a shell, and does not wait for it. `program` is found
+/// as ProgramPath finds it. Gives the process id; an Error when nothing was started.
 ///
 /// The program gets a process group of its own and no descriptors but the standard three, with `input`, when open, as
 /// the first. It is reaped when it ends.
 qint64 StartProgram(const QString& program, const QStringList& arguments, WindowStyle style,
-                    const Descriptor& input = {});
+                    const Descriptor& input = {}, const Renaming& renaming = {});
+
+/// An exclusive lock on a folder, for as long as it lives; it waits for the holder before. A start that renames a
+/// file holds it from just before the renaming until the program has taken over, so that the holder never sees a
+/// renaming half done.
+class FolderLock {
+public:
+    explicit FolderLock(const QString& folder);
+
+private:
+    Descriptor folder_;
+};
 
 /// For a process that StartProgram gave.
 bool HasEnded(qint64 processId);

@@ -6,9 +6,12 @@
 
 #include <QFile>
 #include <QScopeGuard>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <fcntl.h>
+
+#include <optional>
+#include <thread>
 
 namespace qv::test {
 namespace {
@@ -70,6 +73,33 @@ TEST(Process, AChildGetsItsStyleButNoStrayDescriptorAndLeavesNoZombie)
     EXPECT_EQ(folder.ArgumentsOf("child"), (QStringList{"closed", "2"}));
     EXPECT_TRUE(WaitFor([&] { return !QFile::exists("/proc/" + QString::number(child)); }));
     EXPECT_TRUE(HasEnded(child));
+}
+
+TEST(Process, TheStartItselfRenamesAFileAndOnlyWhenItStartsTheProgram)
+{
+    const TempFolder folder;
+    folder.AddProgram("child", R"(cat "$1" > seen)");
+    folder.Write("plain.exe", "#!/bin/sh\n");
+    folder.Write("waiting", "bets");
+    const Renaming renaming{folder.Path("waiting"), folder.Path("started")};
+
+    EXPECT_EQ(ErrorOf([&] { StartProgram("plain.exe", {}, WindowStyle::None, {}, renaming); }), err::kFileAccess);
+    EXPECT_TRUE(QFile::exists(renaming.from));
+    EXPECT_FALSE(QFile::exists(renaming.to));
+
+    std::optional<FolderLock> lock(folder.Path());
+    std::thread start([&] { StartProgram("child", {renaming.to}, WindowStyle::None, {}, renaming); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(QFile::exists(renaming.from)) << "renamed under another's lock";
+    lock.reset();
+    start.join();
+    EXPECT_FALSE(QFile::exists(renaming.from));
+    EXPECT_THAT(folder.ArgumentsOf("child"), testing::ElementsAre(renaming.to));
+    EXPECT_EQ(folder.Read("seen"), "bets");
+
+    QFile::remove(folder.Path("child.args"));
+    EXPECT_EQ(ErrorOf([&] { StartProgram("child", {}, WindowStyle::None, {}, renaming); }), err::kFileAccess);
+    EXPECT_FALSE(QFile::exists(folder.Path("child.args")));
 }
 
 TEST(InstanceLock, HasOneHolderAtATimeAndDoesNotPassToChildren)
