@@ -4,6 +4,8 @@
 #include "platform/text/Cp932.h"
 #include "platform/text/Numbers.h"
 
+#include <algorithm>
+
 namespace qv {
 namespace {
 
@@ -69,6 +71,27 @@ QByteArray KaimeRecord(const KaimeClass& list)
             record += FieldBytes(field);
     }
     return record.leftJustified(kRecordSize - 2, '\0') + "\r\n";
+}
+
+std::vector<std::pair<QString, std::vector<KaimeClass::Slot>>> ReadKaimeRecords(QByteArrayView file)
+{
+    constexpr int kSlotsAt = kKeyWidth + kNameWidth + kCountWidth;
+    constexpr int kSlotWidth = 3 * KaimeClass::kFieldWidth;
+    std::vector<std::pair<QString, std::vector<KaimeClass::Slot>>> records;
+    for (qsizetype at = 0; at + kRecordSize <= file.size(); at += kRecordSize) {
+        const QByteArrayView record = file.sliced(at, kRecordSize);
+        auto& [key, slots] = records.emplace_back(QString::fromLatin1(record.first(kKeyWidth)).trimmed(),
+                                                  std::vector<KaimeClass::Slot>());
+        const auto count =
+            static_cast<int>(LeadingNumber(QString::fromLatin1(record.sliced(kSlotsAt - kCountWidth, kCountWidth))));
+        for (int slot = 0; slot < std::clamp(count, 0, KaimeClass::kSlots); ++slot) {
+            KaimeClass::Slot& fields = slots.emplace_back();
+            for (int field = 0; field < 3; ++field)
+                fields[field] = QString::fromLatin1(record.sliced(
+                    kSlotsAt + slot * kSlotWidth + field * KaimeClass::kFieldWidth, KaimeClass::kFieldWidth));
+        }
+    }
+    return records;
 }
 
 } // namespace qv

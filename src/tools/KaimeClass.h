@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 namespace qv {
 
@@ -37,5 +38,8 @@ private:
 
 /// The list's 822 bytes in the hand-over file; docs/bets.md has the layout.
 QByteArray KaimeRecord(const KaimeClass& list);
+
+/// The race key and the used slots of each record of a hand-over file, as KaimeRecord wrote them.
+std::vector<std::pair<QString, std::vector<KaimeClass::Slot>>> ReadKaimeRecords(QByteArrayView file);
 
 } // namespace qv

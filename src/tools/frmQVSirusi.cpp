@@ -25,9 +25,6 @@ const QString kNotStored = "買い目を保存できませんでした。\n今�
 const QString kBetsKept =
     "買い目を投票アドインに渡せませんでした。\n"
     "買い目は保存されており、次回の投票で一緒に渡されます。同じ買い目を入力し直さないでください。";
-const QString kBetsLeftBehind =
-    "買い目は投票アドインに渡しましたが、以前から保存されていた買い目を消去できませんでした。\n"
-    "それらは次回の投票でもう一度渡されます。二重に購入しないよう注意してください。";
 
 const struct {
     QString caption;
@@ -188,15 +185,13 @@ void frmQVSirusi::cmdOK_Click()
         const int option = options_[frames_->currentIndex()]->checkedId();
         auto handOver = HandOverResult::NoAddin;
 
-        // One transaction for both steps, so that a crash cannot leave these bets waiting without the user's knowledge.
+        // Stored in the transaction that moves them on to the add-in, so that a crash before it commits leaves nothing
+        // of them behind.
         const bool committed = Guard("cmdOK_Click", [&] {
-            Transaction transaction(SharedWorkspace());
-            StoreBets(key_, ExpandMarks(runners_, SelectedTicket(), option));
-            handOver = ExecBetHandOver();
-            transaction.Commit();
+            handOver = ExecBetHandOver([&] { StoreBets(key_, ExpandMarks(runners_, SelectedTicket(), option)); });
         });
         if (!committed)
-            return handOver == HandOverResult::Started ? kBetsLeftBehind : kNotStored;
+            return kNotStored;
         return handOver == HandOverResult::Failed ? kBetsKept : QString();
     });
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // The hand-over of the bets in the exchange table to the bet add-in.
 namespace qv {
 
@@ -10,8 +12,12 @@ QString HandOverDir();
 
 enum class HandOverResult { Started, NoAddin, Failed };
 
-/// Writes the waiting bets into a file in `folder`, starts the add-in on it and takes them out of the table: all of
-/// that or, after a failure, which is logged, none of it. It joins the caller's transaction if there is one.
-HandOverResult ExecBetHandOver(const QString& folder = HandOverDir());
+/// In one transaction, which must be the outermost: runs `store`, then moves the waiting bets out of the table into a
+/// file in `folder` that waits for the add-in. Once that has committed, the add-in is started on the file.
+///
+/// A failure of `store` or of the commit is an Error: nothing is stored then, and nothing
+/// started. A failure of the hand-over itself is logged and gives Failed, with `store`'s work committed and the bets
+/// still waiting, in the table or in the file.
+HandOverResult ExecBetHandOver(const std::function<void()>& store = {}, const QString& folder = HandOverDir());
 
 } // namespace qv

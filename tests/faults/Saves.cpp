@@ -41,21 +41,41 @@ def sheets(file):
     book = openpyxl.load_workbook(open(file, 'rb'))
     return sorted((sum(value for line in sheet.values for value in line) for sheet in book), reverse=True)
 
+def races_in(handed):
+    """How often a hand-over file holds each race's bets."""
+    records = [handed[at:at + 822] for at in range(0, len(handed), 822)]
+    assert all(r[68:100].split() == [b'2', b'40102', b'40103'] and r[820:] == b'\r\n' for r in records), handed
+    return collections.Counter(int(record[:8]) for record in records)
+
 def handed_over():
     """How often the add-in got each race's bets."""
     with open('running', 'a') as running: fcntl.flock(running, fcntl.LOCK_EX)
-    received = open('received', 'rb').read()
-    records = [received[at:at + 822] for at in range(0, len(received), 822)]
-    assert all(r[68:100].split() == [b'2', b'40102', b'40103'] and r[820:] == b'\r\n' for r in records), received
-    return collections.Counter(int(record[:8]) for record in records)
+    return races_in(open('received', 'rb').read())
+
+def waiting_in_files():
+    """The bets of files that the add-in was not started with, of the hand-over that the exchange file counts last."""
+    last = rows('data/wexo_this.mdb', 'PRAGMA user_version')[0][0]
+    waiting = collections.Counter()
+    for file in glob.glob('temp/QV_*.pnq.*'):
+        number = file.split('.pnq.')[-1].rstrip('~')
+        if number.isdigit() and int(number) == last:
+            waiting += races_in(open(file, 'rb').read())
+    return waiting
 
 def races_bet_on():
+    """Each race's bets either reached the add-in once or wait, in the table or in one file."""
     gone = handed_over()
-    waiting = dict(rows('data/wexo_this.mdb', 'SELECT レースキー + 0, count(*) FROM T分析結果テーブル GROUP BY 1'))
-    assert set(waiting.values()) <= {2}, waiting
-    races = gone.keys() | waiting.keys()
+    in_table = dict(rows('data/wexo_this.mdb', 'SELECT レースキー + 0, count(*) FROM T分析結果テーブル GROUP BY 1'))
+    assert set(in_table.values()) <= {2}, in_table
+    in_files = waiting_in_files()
+    places = list(gone.elements()) + list(in_table) + list(in_files.elements())
+    assert len(places) == len(set(places)), (gone, in_table, in_files)
+    races = set(places)
     assert races == set(range(1, len(races) + 1)), races
     return len(races)
+
+def handed_over_twice():
+    return sorted(race for race, times in handed_over().items() if times > 1)
 )py";
 
 namespace {
@@ -166,18 +186,16 @@ bool SaveBets(int step)
 }
 
 /// The step is the race. The bets of an odd one wait in the table, and leave with those of the next, as they do at OK
-/// in 印より投票. Bets count as saved once they are stored or sent.
+/// in 印より投票. Bets count as saved once they are stored, whether in the table or in a file that waits for the
+/// add-in.
 bool HandBetsOver(int step)
 {
-    auto result = HandOverResult::NoAddin;
-    const bool committed = Guard("HandBetsOver", [&] {
-        Transaction transaction(SharedWorkspace());
+    const auto store = [step] {
         StoreBets(Number(step).rightJustified(8, u'0'), {{BetType::Quinella, "0102"}, {BetType::Quinella, "0103"}});
-        if (step % 2 == 0)
-            result = ExecBetHandOver(gAppDir + "temp/");
-        transaction.Commit();
-    });
-    return committed || result == HandOverResult::Started;
+    };
+    if (step % 2 == 1)
+        return Guard("HandBetsOver", store);
+    return Guard("HandBetsOver", [&] { ExecBetHandOver(store, gAppDir + "temp/"); });
 }
 
 // clang-format off

@@ -73,7 +73,8 @@ protected:
 
 TEST_P(Saving, AKillLeavesTheLastReportedSaveOrTheWholeNextOne)
 {
-    const int kills = Rounds(3);
+    // A hand-over kill shows its fault only in some places, so it has more of them.
+    const int kills = Rounds(handsOver ? 20 : 3);
     int step = 0;
     int journals = 0;
     for (int kill = 1; kill <= kills; ++kill) {
@@ -87,11 +88,10 @@ TEST_P(Saving, AKillLeavesTheLastReportedSaveOrTheWholeNextOne)
     EXPECT_THAT(folder.Log(), testing::IsEmpty());
     std::cout << kills << " kills in " << step << " saves; " << journals << " left a journal\n";
 
-    // A kill between the add-in's start and the commit leaves the bets that were waiting to go out once more.
     if (handsOver) {
-        EXPECT_EQ(witness.Ask("[race for race, times in handed_over().items() if race % 2 == 0 and times > 1]"), "[]");
-        std::cout << witness.Ask("sum(times > 1 for times in handed_over().values())").toStdString()
-                  << " races' waiting bets went out again\n";
+        EXPECT_EQ(witness.Ask("handed_over_twice()"), "[]");
+        std::cout << witness.Ask("len(handed_over())").toStdString() << " races handed over, "
+                  << witness.Ask("len(handed_over_twice())").toStdString() << " of them more than once\n";
     }
 }
 

@@ -43,7 +43,8 @@ protected:
         folder.Insert("T分析結果テーブル", {{"レースキー", key}, {"種類", type}, {"買い目", horses}});
     }
     QStringList Waiting() const { return folder.Rows("SELECT 種類, 買い目 FROM T分析結果テーブル"); }
-    HandOverResult HandOver() const { return ExecBetHandOver(folder.Path("my temp/")); }
+    QStringList TempFiles() const { return QDir(folder.Path("my temp")).entryList(QDir::Files | QDir::Hidden); }
+    HandOverResult HandOver() const { return ExecBetHandOver({}, folder.Path("my temp/")); }
 
     /// The bytes that the add-in found in the file.
     QByteArray Received() const
@@ -57,7 +58,7 @@ protected:
     {
         EXPECT_EQ(HandOver(), HandOverResult::Failed);
         EXPECT_THAT(Waiting(), ElementsAre("4|0105"));
-        EXPECT_THAT(QDir(folder.Path("my temp")).entryList(QDir::Files | QDir::Hidden), IsEmpty());
+        EXPECT_THAT(TempFiles(), IsEmpty());
         EXPECT_EQ(folder.Log().size(), 1);
     }
 
@@ -147,6 +148,42 @@ TEST_F(BetHandOver, BetsKeptAfterAFailedStartLeaveOnceWithTheNextHandOver)
     folder.ArgumentsOf("bet addin.exe");
     EXPECT_EQ(folder.Read("received"), Record("05195211", kTokyo11, {"40105"}));
     EXPECT_THAT(Waiting(), IsEmpty());
+}
+
+TEST_F(BetHandOver, BetsWhoseStartFailedAfterTheCommitWaitInTheirFileForTheNextHandOver)
+{
+    Add("05195211", "4", "0105");
+    const auto permissions = QFile::permissions(folder.Path("bet addin.exe"));
+    QFile::setPermissions(folder.Path("bet addin.exe"), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(HandOver(), HandOverResult::Failed);
+    EXPECT_THAT(Waiting(), IsEmpty());
+    EXPECT_THAT(TempFiles(), ElementsAre("QV_191208143005.pnq.1"));
+
+    QFile::setPermissions(folder.Path("bet addin.exe"), permissions);
+    Add("06195201", "3", "37");
+    EXPECT_EQ(HandOver(), HandOverResult::Started);
+    EXPECT_THAT(folder.ArgumentsOf("bet addin.exe"), ElementsAre("-nml", folder.Path(kFile)));
+    EXPECT_EQ(folder.Read("received"),
+              Record("05195211", kTokyo11, {"40105"}) + Record("06195201", kNakayama01, {"337"}));
+    EXPECT_THAT(Waiting(), IsEmpty());
+    EXPECT_THAT(TempFiles(), ElementsAre("QV_191208143005.pnq"));
+}
+
+/// As a kill leaves them: files of the last hand-over that committed, taken by a later one or not, and of one that did
+/// not.
+TEST_F(BetHandOver, OnlyTheWaitingFilesOfTheHandOverThatCommittedLastGoOutAgain)
+{
+    folder.Write("my temp/QV_191208120000.pnq.0",
+                 Record("06195201", kNakayama01, {"337"}) + Record("05195211", kTokyo11, {"40105"}));
+    folder.Write("my temp/QV_191208120001.pnq.0~", Record("05195211", kTokyo11, {"7030512"}));
+    folder.Write("my temp/QV_191208120002.pnq.1", Record("06195201", kNakayama01, {"103"}));
+    folder.Write("my temp/QV_191208120003.pnq", Record("06195201", kNakayama01, {"40203"}));
+    Add("05195211", "6", "1205");
+    HandOver();
+
+    EXPECT_EQ(Received(),
+              Record("06195201", kNakayama01, {"337"}) + Record("05195211", kTokyo11, {"40105", "7030512", "61205"}));
+    EXPECT_THAT(TempFiles(), ElementsAre("QV_191208120003.pnq", "QV_191208143005.pnq"));
 }
 
 TEST_F(BetHandOver, KeepsTheBetsWhenTheFileCannotBeWritten)
