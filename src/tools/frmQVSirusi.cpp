@@ -183,13 +183,18 @@ void frmQVSirusi::cmdOK_Click()
 {
     Answer([this]() -> QString {
         const int option = options_[frames_->currentIndex()]->checkedId();
+        QString mismatch;
         auto handOver = HandOverResult::NoAddin;
 
         // Stored in the transaction that moves them on to the add-in, so that a crash before it commits leaves nothing
         // of them behind.
         const bool committed = Guard("cmdOK_Click", [&] {
-            handOver = ExecBetHandOver([&] { StoreBets(key_, ExpandMarks(runners_, SelectedTicket(), option)); });
+            mismatch = ExchangeMismatch();
+            if (mismatch.isEmpty())
+                handOver = ExecBetHandOver([&] { StoreBets(key_, ExpandMarks(runners_, SelectedTicket(), option)); });
         });
+        if (!mismatch.isEmpty())
+            return mismatch;
         if (!committed)
             return kNotStored;
         return handOver == HandOverResult::Failed ? kBetsKept : QString();

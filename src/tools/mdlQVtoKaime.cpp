@@ -5,6 +5,7 @@
 #include "db/Racing.h"
 #include "db/mdlKTAccess.h"
 #include "ext/BetType.h"
+#include "platform/engine/FileId.h"
 #include "platform/os/Clock.h"
 #include "platform/os/Files.h"
 #include "platform/os/IniFile.h"
@@ -24,11 +25,17 @@ namespace {
 
 /// The exchange table also holds requests that are meant for other readers.
 const QString kIsBet = "trim(種類) NOT IN ('', '0') AND trim(買い目) <> ''";
+const QString kExchangeTable = "T分析結果テーブル";
 
 /// A file that waits for the add-in's start, which gives it its name without the dot and the number of its hand-over.
 /// A later hand-over that takes its bets puts a "~" after it.
 const QRegularExpression kWaitingFile(R"(^QV_\d{12}\.pnq\.(\d+)~?$)");
 constexpr QChar kTaken = u'~';
+
+const QString kMismatch = "買い目の保存先と、投票アドインに渡す買い目の読み出し先が別のファイルです。\n"
+                          "保存先: %1\n"
+                          "読み出し先: %2\n"
+                          "今回の買い目は１点も登録されていません。設定を確認してください。";
 
 FieldRecord gAddinInfo;
 std::vector<KaimeClass> gBetLists;
@@ -217,11 +224,25 @@ QString HandOverDir()
     return ExecutableDir() + "temp/";
 }
 
+QString ExchangeMismatch()
+{
+    if (!CheckBetAddin())
+        return {};
+    const QString linked = DBOpn(gQVDB).FileOf(kExchangeTable);
+    const QString handed = ExchangeFile();
+    const auto linkedId = IdOfFile(linked);
+    const auto handedId = IdOfFile(handed);
+    const bool differ = linkedId && handedId && linkedId != handedId;
+    return differ ? kMismatch.arg(linked, QFileInfo(handed).absoluteFilePath()) : QString();
+}
+
 HandOverResult ExecBetHandOver(const std::function<void()>& store, const QString& folder)
 {
     // Only the commit of the outermost transaction is one that a kill cannot take back.
     if (SharedWorkspace().InTransaction())
         throw Error(err::kInternal, "トランザクションの中では投票アドインを起動できません。");
+    if (const QString mismatch = ExchangeMismatch(); !mismatch.isEmpty())
+        throw Error(err::kInvalidArgument, mismatch);
 
     Transaction transaction(SharedWorkspace());
     if (store)

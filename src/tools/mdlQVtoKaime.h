@@ -12,10 +12,14 @@ QString HandOverDir();
 
 enum class HandOverResult { Started, NoAddin, Failed };
 
+/// What the user is told when the add-in is registered and the exchange table that the main database reaches is
+/// another file than the one that the hand-over takes the bets from; empty when they are one file.
+QString ExchangeMismatch();
+
 /// In one transaction, which must be the outermost: runs `store`, then moves the waiting bets out of the table into a
 /// file in `folder` that waits for the add-in. Once that has committed, the add-in is started on the file.
 ///
-/// A failure of `store` or of the commit is an Error: nothing is stored then, and nothing
+/// A failure of `store` or of the commit, or an ExchangeMismatch, is an Error: nothing is stored then, and nothing
 /// started. A failure of the hand-over itself is logged and gives Failed, with `store`'s work committed and the bets
 /// still waiting, in the table or in the file.
 HandOverResult ExecBetHandOver(const std::function<void()>& store = {}, const QString& folder = HandOverDir());

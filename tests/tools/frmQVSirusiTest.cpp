@@ -1,8 +1,10 @@
 #include "tools/frmQVSirusi.h"
 
+#include "app/mdlQVCommon.h"
 #include "platform/engine/Workspace.h"
 #include "platform/os/Clock.h"
 #include "platform/os/Files.h"
+#include "platform/os/IniFile.h"
 #include "support/OtherProgram.h"
 #include "support/ProgramFolder.h"
 #include "support/Widgets.h"
@@ -155,6 +157,31 @@ TEST_F(MarksDialog, BetsThatLeaveAreNeverOnDiskForACrashToLeaveBehind)
     Click(dialog, "cmdOK");
     folder.ArgumentsOf("addin");
     EXPECT_EQ(commits(), before + 1);
+}
+
+TEST_F(MarksDialog, BetsAreRefusedWhenTheirTableIsNotTheFileThatIsHandedOver)
+{
+    const QString file = RegisterAddIn();
+    const QString stored = folder.Path("data/wexo_this.mdb");
+    const QString handed = folder.Path("elsewhere/wexo_this.mdb");
+    QDir().mkpath(folder.Path("elsewhere"));
+    QFile::copy(stored, handed);
+    WriteIniText(kWexoIni, "main", "DBDir", folder.Path("elsewhere"));
+
+    EXPECT_THAT(Ok({}), IsEmpty());
+    ASSERT_EQ(folder.messages.size(), 1U);
+    EXPECT_THAT(folder.messages[0].text.toStdString(),
+                testing::AllOf(testing::HasSubstr(stored.toStdString()), testing::HasSubstr(handed.toStdString()),
+                               testing::HasSubstr("１点も登録されていません")));
+    EXPECT_FALSE(QFile::exists(file) || QFile::exists(folder.Path("addin.args")));
+
+    // A link to the file is the file.
+    QFile::remove(handed);
+    QFile::link(stored, handed);
+    EXPECT_THAT(Ok({}), IsEmpty());
+    EXPECT_THAT(folder.ArgumentsOf("addin"), ElementsAre("-nml", file));
+    EXPECT_EQ(folder.Read("received").mid(68, 33), QByteArray("2 40205          40507          \0", 33));
+    EXPECT_EQ(folder.messages.size(), 1U);
 }
 
 TEST_F(MarksDialog, OnlyTheFirstAnswerCounts)

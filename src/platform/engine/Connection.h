@@ -34,6 +34,9 @@ public:
     /// Attaches the files that Sリンク names. One that cannot be had now is tried again when a statement needs it.
     void AttachLinks();
 
+    /// Absolute.
+    const QString& Path() const { return path_; }
+
     /// Holds until it is set again.
     void SetLockWait(LockWait wait);
 

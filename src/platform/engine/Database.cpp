@@ -46,6 +46,13 @@ void Database::ExecuteScript(const QString& script) const
     workspace_->RunScript(connection, script);
 }
 
+QString Database::FileOf(const QString& table) const
+{
+    Connection& connection = Opened();
+    const Connection::Prepared& prepared = connection.Prepare("SELECT * FROM " + QuoteName(table) + " LIMIT 0");
+    return prepared.usesOwnFile || prepared.linkedFiles.isEmpty() ? connection.Path() : prepared.linkedFiles.front();
+}
+
 std::vector<Field> Database::TableFields(const QString& table) const
 {
     const Result result = Run("SELECT * FROM " + QuoteName(table) + " LIMIT 0", kLockWait);

@@ -34,6 +34,9 @@ public:
     /// Runs any number of statements without values, such as a schema file.
     void ExecuteScript(const QString& script) const;
 
+    /// The file that holds the table which this database reaches by that name: its own or a linked one.
+    QString FileOf(const QString& table) const;
+
     /// The fields of a table, linked or not, in definition order; an Error for a stored query or a missing table.
     std::vector<Field> TableFields(const QString& table) const;
 
