@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace qv::test {
@@ -132,7 +133,9 @@ TEST_F(MainWindowTest, AFullDiskIsToldOnceAndTheTimerShowsTheRacesWhenThereIsRoo
         ExpectTold(folder.messages[0], folder.Path("QV.mdb"), "ディスクの読み書きに失敗しました。disk I/O error");
 
         int ticks = 0;
-        QObject::connect(&view->handOver.timView, &QTimer::timeout, view, [&] { ++ticks; });
+        const QMetaObject::Connection counting =
+            QObject::connect(&view->handOver.timView, &QTimer::timeout, view, [&] { ++ticks; });
+        const auto stopCounting = qScopeGuard([&] { QObject::disconnect(counting); });
         ASSERT_TRUE(WaitFor([&] { return ticks >= 5; }));
         EXPECT_EQ(folder.messages.size(), 1) << "the timer looks quietly";
         EXPECT_THAT(Items(*view, "cmbRace"), IsEmpty());
