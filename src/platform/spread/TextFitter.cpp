@@ -2,6 +2,7 @@
 
 #include "platform/forms/Look.h"
 #include "platform/spread/CaptionBreaks.h"
+#include "platform/spread/FullStops.h"
 #include "platform/text/Text.h"
 
 #include <QFontMetricsF>
@@ -123,12 +124,14 @@ void FittedLine::Draw(QPainter& painter, QPointF baseline) const
     if (shape.isIdentity()) {
         for (const QGlyphRun& run : glyphs)
             painter.drawGlyphRun(baseline - origin, run);
+        DrawFullStops(painter, fullStops, baseline);
         return;
     }
     const QTransform before = painter.transform();
     painter.setTransform(shape * QTransform::fromTranslate(baseline.x(), baseline.y()), true);
     for (const QGlyphRun& run : glyphs)
         painter.drawGlyphRun(-origin, run);
+    DrawFullStops(painter, fullStops, {});
     painter.setTransform(before);
 }
 
@@ -143,6 +146,10 @@ const FittedText& TextFitter::Fit(Request request)
         return *known;
 
     auto* fitted = new FittedText(Shape(request, medium_));
+    if (medium_ == Medium::Screen && request.text.contains(u'.')) {
+        for (FittedLine& line : *fitted)
+            line.fullStops = TakeFullStops(line.glyphs, line.origin, inks_);
+    }
     fitted_.insert(request, fitted, request.text.size() + kEntryCost);
     return *fitted;
 }

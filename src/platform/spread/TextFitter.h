@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/spread/FullStops.h"
+
 #include <QCache>
 #include <QGlyphRun>
 #include <QString>
@@ -21,6 +23,8 @@ struct FittedLine {
     double width = 0; ///< As drawn.
     QTransform shape; ///< Condenses or turns the glyphs.
     QString text;     ///< What it shows.
+    /// On screen, drawn apart from the glyphs.
+    QList<FullStop> fullStops = {};
 
     void Draw(QPainter& painter, QPointF baseline) const;
 };
@@ -50,6 +54,7 @@ public:
 private:
     Medium medium_;
     QCache<Request, FittedText> fitted_;
+    GlyphInks inks_;
 };
 
 size_t qHash(const TextFitter::Request& request, size_t seed = 0);
