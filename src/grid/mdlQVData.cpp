@@ -10,6 +10,7 @@
 #include "sys/mdlKTTopMost.h"
 
 #include <limits>
+#include <utility>
 
 namespace qv {
 
@@ -20,10 +21,29 @@ namespace {
 using namespace rules;
 
 constexpr int kWidthUnitPerPoint = 13; // in twips
+constexpr int kDefaultFontSize = 9;
+
+/// A stored size that is no positive number would make every column 0 wide: the card is shown at the default size
+/// instead, and the stored value is logged once for as long as it stays.
+int CardFontSize()
+{
+    static bool logged = false;
+    const int points = ReadFontSize();
+    if (points > 0) {
+        logged = false;
+        return points;
+    }
+    if (!std::exchange(logged, true)) {
+        gLog.WriteLog(Error(err::kInvalidArgument, "QV.INI [QVView] FontSize が正の数ではありません。" +
+                                                       QString::number(kDefaultFontSize) + " ポイントで表示します。"),
+                      "ViewSpreadData", 0, true);
+    }
+    return kDefaultFontSize;
+}
 
 void ApplyFontSize(Sheet& sheet)
 {
-    const int points = ReadFontSize();
+    const int points = CardFontSize();
     if (points > std::numeric_limits<std::int16_t>::max() / kWidthUnitPerPoint)
         throw Overflow();
     sheet.fontSize = points;

@@ -2,6 +2,7 @@
 
 #include "app/mdlQVCommon.h"
 #include "platform/Error.h"
+#include "platform/os/IniFile.h"
 
 #include <QTest>
 
@@ -56,6 +57,25 @@ TEST_F(Renderer, WidthsFollowTheFontSize)
 
     WriteFontSize(2521);
     EXPECT_THROW(Render({"仕上指数"}, {{"55"}}), Error);
+}
+
+TEST_F(Renderer, ASizeThatIsNoPositiveNumberShowsTheCardAtNinePointsAndIsLoggedOnce)
+{
+    const auto render = [&](const QString& stored) {
+        WriteIniText(QVIni(), "QVView", "FontSize", stored);
+        Render({"仕上指数"}, {{"55"}});
+        EXPECT_EQ(grid.Cells().fontSize, 9) << stored;
+        EXPECT_EQ(grid.Cells().ColumnAt(1).width, 4 * 9 * 13) << stored;
+    };
+    render("abc");
+    render("0");
+    EXPECT_EQ(folder.Log().size(), 1);
+    EXPECT_TRUE(folder.Log().last().contains("FontSize"));
+
+    WriteFontSize(12);
+    Render({"仕上指数"}, {{"55"}});
+    render("-3");
+    EXPECT_EQ(folder.Log().size(), 2);
 }
 
 TEST_F(Renderer, CountsEveryCellAndShowsTheGridOnlyWhenAsked)
