@@ -60,8 +60,7 @@ TabStrip::TabStrip()
 
 void TabStrip::Add(const QString& caption, const QIcon& icon)
 {
-    const int iconWidth = icon.isNull() ? 0 : kIconSize + kIconGap;
-    tabs_.push_back({caption, icon, iconWidth + fontMetrics().horizontalAdvance(caption) + 1});
+    tabs_.push_back({caption, icon});
     updateGeometry();
     update();
 }
@@ -110,14 +109,28 @@ QRect TabStrip::TabRect(int index) const
 
 int TabStrip::heightForWidth(int width) const
 {
-    return tabs_.empty() ? kRowHeight : Arrange(width).back().bottom() + 1;
+    return tabs_.empty() ? RowHeight() : Arrange(width).back().bottom() + 1;
+}
+
+int TabStrip::ContentWidth(const Tab& tab) const
+{
+    // Measured afresh each time, for the font may change while the program runs.
+    const int iconWidth = tab.icon.isNull() ? 0 : kIconSize + kIconGap;
+    return iconWidth + fontMetrics().horizontalAdvance(tab.caption) + 1;
+}
+
+int TabStrip::RowHeight() const
+{
+    constexpr int kRoomAboveAndBelow = 8;
+    return std::max(kRowHeight, std::max(fontMetrics().height(), kIconSize) + kRoomAboveAndBelow);
 }
 
 std::vector<QRect> TabStrip::Arrange(int width) const
 {
+    const int rowHeight = RowHeight();
     std::vector<int> widths;
     for (const Tab& tab : tabs_)
-        widths.push_back(std::min(tab.contentWidth + 2 * kPadding, width));
+        widths.push_back(std::min(ContentWidth(tab) + 2 * kPadding, width));
 
     const std::vector<int> rows = BalanceRows(widths, width);
     std::vector<QRect> rects;
@@ -129,10 +142,10 @@ std::vector<QRect> TabStrip::Arrange(int width) const
         if (rows.size() == 1)
             spare = std::min(spare, count * 2 * kPadding);
         for (int i = 0, left = 0; i < count; ++i) {
-            rects.emplace_back(left, top, first[i] + (spare + i) / count, kRowHeight);
+            rects.emplace_back(left, top, first[i] + (spare + i) / count, rowHeight);
             left += rects.back().width();
         }
-        top += kRowHeight;
+        top += rowHeight;
     }
     return rects;
 }
@@ -155,6 +168,8 @@ void TabStrip::MoveState(int& state, int index)
 
 bool TabStrip::event(QEvent* event)
 {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        updateGeometry();
     if (event->type() == QEvent::MouseMove)
         MoveState(hovered_, TabAt(static_cast<QMouseEvent*>(event)->pos()));
     else if (event->type() == QEvent::Leave)
@@ -198,10 +213,10 @@ void TabStrip::PaintTab(QPainter& painter, int index, const QRect& rect) const
     painter.setBrush(selected ? Faded(accent, 0.28F) : Faded(ink, index == hovered_ ? 0.14F : 0.06F));
     painter.drawRoundedRect(QRectF(rect).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
 
-    QRect content(0, 0, std::min(tab.contentWidth, rect.width() - 2 * kPadding), rect.height());
+    QRect content(0, 0, std::min(ContentWidth(tab), rect.width() - 2 * kPadding), rect.height());
     content.moveCenter(rect.center());
     if (!tab.icon.isNull()) {
-        tab.icon.paint(&painter, content.left(), rect.top() + (kRowHeight - kIconSize) / 2, kIconSize, kIconSize);
+        tab.icon.paint(&painter, content.left(), rect.top() + (rect.height() - kIconSize) / 2, kIconSize, kIconSize);
         content.setLeft(content.left() + kIconSize + kIconGap);
     }
     painter.setPen(ink);

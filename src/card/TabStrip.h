@@ -43,8 +43,10 @@ private:
     struct Tab {
         QString caption;
         QIcon icon;
-        int contentWidth = 0;
     };
+
+    int ContentWidth(const Tab& tab) const;
+    int RowHeight() const;
 
     std::vector<QRect> Arrange(int width) const;
     int TabAt(QPoint point) const;
