@@ -27,14 +27,16 @@ frmQVKako::frmQVKako(const EarlierRuns& horse) : BoardForm("frmQVKako", Qt::Tool
     scroller->setWidget(panels);
 
     // As large as the panels need; what the screen has no room for scrolls.
-    const QSize room = screen()->availableSize().shrunkBy(kDesktopFrame);
-    QSize size = panels->minimumSizeHint().expandedTo({kLeastSize.width(), 0});
-    if (panels->hasHeightForWidth())
-        size.setHeight(panels->heightForWidth(size.width()));
-    size = kLeastSize.expandedTo(size + QSize(0, BarsHeight()));
-    if (size.height() > room.height())
-        size.rwidth() += scroller->verticalScrollBar()->sizeHint().width();
-    setFixedSize(size.boundedTo(room));
+    Remeasure(*this, [this, scroller, panels] {
+        const QSize room = screen()->availableSize().shrunkBy(kDesktopFrame);
+        QSize size = panels->minimumSizeHint().expandedTo({kLeastSize.width(), 0});
+        if (panels->hasHeightForWidth())
+            size.setHeight(panels->heightForWidth(size.width()));
+        size = kLeastSize.expandedTo(size + QSize(0, BarsHeight()));
+        if (size.height() > room.height())
+            size.rwidth() += scroller->verticalScrollBar()->sizeHint().width();
+        setFixedSize(size.boundedTo(room));
+    });
 }
 
 } // namespace qv

@@ -18,9 +18,22 @@ constexpr int kCommentLength = 40;
 constexpr int kLeastMemoHeight = 80;
 constexpr Colour kHelpYellow = Rgb(255, 255, 128);
 
+/// A wrapped text that keeps the height of its lines at whatever width it is given, or the memo below, which takes
+/// what room there is, would take some of it.
+class HelpText : public QLabel {
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        setMinimumHeight(heightForWidth(width()));
+    }
+};
+
 QLabel* MakeHelp(const QStringList& lines)
 {
-    QLabel* help = MakeLabel("lblHelp", lines.join(u'\n'));
+    auto* help = Make<HelpText>("lblHelp");
+    help->setTextFormat(Qt::PlainText);
+    help->setText(lines.join(u'\n'));
     help->setWordWrap(true);
     help->setMargin(4);
     SetForeColor(*help, kBlack);

@@ -111,7 +111,9 @@ QLayout* WatchDialog::MakeControls()
 
     const auto button = [this](const QString& name, const QString& caption, void (WatchDialog::*click)()) {
         QPushButton* narrow = MakeButton(name, caption, Guarded(name + "_Click", std::bind_front(click, this)));
-        narrow->setFixedWidth(narrow->fontMetrics().horizontalAdvance(caption) + kButtonPadding);
+        Remeasure(*narrow, [narrow, caption] {
+            narrow->setFixedWidth(narrow->fontMetrics().horizontalAdvance(caption) + kButtonPadding);
+        });
         return narrow;
     };
     auto* label = new QHBoxLayout;

@@ -4,7 +4,9 @@
 #include "platform/os/SettingsStore.h"
 #include "platform/text/Numbers.h"
 
+#include <QEvent>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -33,14 +35,49 @@ QString TwipsText(int pixels)
     return QString::number(pixels * kTwipsPerPixel);
 }
 
+/// Measures again after the events that change what a text needs. Every control hears of the change by itself, so the
+/// measure waits until all of them have.
+class Measurer : public QObject {
+public:
+    Measurer(QWidget& control, std::function<void()> measure) : QObject(&control), measure_(std::move(measure))
+    {
+        control.installEventFilter(this);
+        measure_();
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const auto type = event->type();
+        if ((type == QEvent::FontChange || type == QEvent::StyleChange) && !pending_) {
+            pending_ = true;
+            QTimer::singleShot(0, this, [this] {
+                pending_ = false;
+                measure_();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> measure_;
+    bool pending_ = false;
+};
+
 } // namespace
 
 void FixSize(QWidget& window, QSize size)
 {
-    window.ensurePolished();
-    size = size.expandedTo(window.minimumSizeHint());
-    size.setHeight(std::max(size.height(), window.heightForWidth(size.width())));
-    window.setFixedSize(size);
+    Remeasure(window, [&window, size] {
+        window.ensurePolished();
+        QSize fixed = size.expandedTo(window.minimumSizeHint());
+        fixed.setHeight(std::max(fixed.height(), window.heightForWidth(fixed.width())));
+        window.setFixedSize(fixed);
+    });
+}
+
+void Remeasure(QWidget& control, std::function<void()> measure)
+{
+    new Measurer(control, std::move(measure));
 }
 
 void RestorePlacement(QWidget& window, Keep keep)
