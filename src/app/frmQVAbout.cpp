@@ -123,6 +123,13 @@ bool frmQVAbout::eventFilter(QObject* watched, QEvent* event)
     return Dialog::eventFilter(watched, event);
 }
 
+void frmQVAbout::changeEvent(QEvent* event)
+{
+    Dialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) // the desktop's colours changed: so did the button-text colour
+        ShowAsLink(Label2->font().underline());
+}
+
 void frmQVAbout::ShowAsLink(bool hovered)
 {
     QFont font = Label2->font();

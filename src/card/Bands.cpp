@@ -94,7 +94,7 @@ CommentBand::CommentBand()
 
     QFrame* Shape1 = MakeShape("Shape1", lblProgram, Twips(120));
     SetBackColor(*Shape1, Rgb(255, 255, 239));
-    SetForeColor(*lblProgram, kGrey);
+    SetAccentColor(*lblProgram, kGrey);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins({});

@@ -8,6 +8,8 @@
 #include <QSvgRenderer>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 namespace qv {
@@ -53,12 +55,51 @@ private:
     std::map<std::tuple<int, int, bool>, QPixmap> drawn_;
 };
 
-void SetRoles(QWidget& control, std::initializer_list<QPalette::ColorRole> roles, Colour colour)
+void SetRoles(QWidget& control, std::initializer_list<QPalette::ColorRole> roles, const QColor& colour)
 {
     QPalette palette = control.palette();
     for (const auto role : roles)
-        palette.setColor(role, ToQColor(colour));
+        palette.setColor(role, colour);
     control.setPalette(palette);
+}
+
+double Luminance(const QColor& colour)
+{
+    const auto linear = [](float channel) {
+        return channel <= 0.04045F ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+/// Keeps the shade of an accent colour readable when the background behind it changes.
+class Accent : public QObject {
+public:
+    Accent(QWidget& control, Colour colour) : QObject(&control), colour_(colour) { control.installEventFilter(this); }
+
+    void Apply(QWidget& control) const
+    {
+        // A little more than text needs, for smoothed glyphs seldom reach the full shade.
+        constexpr double kSmoothing = 0.3;
+        const QColor ink =
+            Readable(ToQColor(colour_), control.palette().color(control.backgroundRole()), kTextContrast + kSmoothing);
+        if (control.palette().color(QPalette::WindowText) != ink)
+            SetRoles(control, {QPalette::WindowText, QPalette::Text}, ink);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::PaletteChange)
+            Apply(static_cast<QWidget&>(*watched));
+        return false;
+    }
+
+private:
+    Colour colour_;
+};
+
+void DropAccent(QWidget& control)
+{
+    delete control.findChild<Accent*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 } // namespace
@@ -89,22 +130,40 @@ Colour ToColour(const QColor& colour)
 
 void SetForeColor(QWidget& control, Colour colour)
 {
-    SetRoles(control, {QPalette::WindowText, QPalette::Text}, colour);
+    DropAccent(control);
+    SetRoles(control, {QPalette::WindowText, QPalette::Text}, ToQColor(colour));
 }
 
 void SetBackColor(QWidget& control, Colour colour)
 {
-    SetRoles(control, {QPalette::Window, QPalette::Base}, colour);
+    SetRoles(control, {QPalette::Window, QPalette::Base}, ToQColor(colour));
     control.setAutoFillBackground(true);
 }
 
 void SetAccentColor(QWidget& control, Colour colour)
 {
-    constexpr float kLightShade = 0.75F;
-    QColor ink = ToQColor(colour);
-    if (QApplication::palette().color(QPalette::Window).lightnessF() < 0.5F)
-        ink.setHslF(ink.hslHueF(), ink.hslSaturationF(), kLightShade);
-    SetForeColor(control, ToColour(ink));
+    DropAccent(control);
+    (new Accent(control, colour))->Apply(control);
+}
+
+double Contrast(const QColor& one, const QColor& other)
+{
+    const auto [darker, lighter] = std::minmax({Luminance(one), Luminance(other)});
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+QColor Readable(const QColor& ink, const QColor& background, double ratio)
+{
+    constexpr int kSteps = 100;
+    const float hue = ink.hslHueF();
+    const float saturation = ink.hslSaturationF();
+    const float from = ink.lightnessF();
+    // Away from the background: darker on a light one, lighter on a dark one.
+    const float to = Luminance(background) > 0.18 ? 0 : 1;
+    QColor shade = ink;
+    for (int step = 1; step <= kSteps && Contrast(shade, background) < ratio; ++step)
+        shade = QColor::fromHslF(hue, saturation, from + (to - from) * float(step) / kSteps);
+    return shade;
 }
 
 } // namespace qv

@@ -26,7 +26,18 @@ Colour ToColour(const QColor& colour);
 void SetForeColor(QWidget& control, Colour colour);
 void SetBackColor(QWidget& control, Colour colour);
 
-/// Colours text that stands on the desktop's own background; where that is dark, with a light shade of the colour.
+/// Colours text that the program colours for itself: a shade of the colour that reads on the background behind the
+/// control, whatever the desktop's theme, now and after the theme changes.
 void SetAccentColor(QWidget& control, Colour colour);
+
+/// The contrast ratio of two colours, from 1 to 21.
+double Contrast(const QColor& one, const QColor& other);
+
+/// The colour itself where it has that contrast against the background, else the nearest shade of it that has.
+QColor Readable(const QColor& ink, const QColor& background, double ratio);
+
+/// What text needs against its background; an indicator's outline needs 3.
+constexpr double kTextContrast = 4.5;
+constexpr double kIndicatorContrast = 3;
 
 } // namespace qv
