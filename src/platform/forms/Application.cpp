@@ -11,9 +11,11 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleOption>
 #include <QTranslator>
 #include <QWidget>
 
+#include <cmath>
 #include <vector>
 
 namespace qv {
@@ -40,17 +42,82 @@ public:
     }
 };
 
-/// Qt's own style centres a frame's line on the widget's edge, so that on a scaled screen some sides are lost.
-class WholeFrames : public QProxyStyle {
+/// Mends what the desktop's style gets wrong for this program's texts and colours.
+class ProgramStyle : public QProxyStyle {
 public:
+    explicit ProgramStyle(const QString& key) : QProxyStyle(key)
+    {
+        const QStyle* base = baseStyle();
+        while (const auto* proxy = qobject_cast<const QProxyStyle*>(base))
+            base = proxy->baseStyle();
+        fusion_ = base->inherits("QFusionStyle");
+    }
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {
-        const double inset = element == PE_Frame && painter->device()->devicePixelRatio() > 1 ? 0.5 : 0;
+        // Fusion centres a frame's line on the widget's edge, so that on a scaled screen some sides are lost.
+        const double inset = fusion_ && element == PE_Frame && painter->device()->devicePixelRatio() > 1 ? 0.5 : 0;
         painter->translate(inset, inset);
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         painter->translate(-inset, -inset);
+        if (element == PE_IndicatorRadioButton || element == PE_IndicatorCheckBox)
+            Outline(element, *option, *painter);
     }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override
+    {
+        QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+        if (fusion_ && type == CT_MenuItem)
+            size.rwidth() += MenuItemShortfall(size.height());
+        return size;
+    }
+
+private:
+    /// Fusion measures a menu item's check column at a fixed width but draws it wider as the font grows, taking twice
+    /// the difference from the text, which it then elides.
+    static int MenuItemShortfall(int itemHeight)
+    {
+        constexpr double kCheckColumnPerHeight = 0.79;
+        constexpr int kMeasuredCheckColumn = 21;
+        const int drawn = int(std::ceil(itemHeight * kCheckColumnPerHeight));
+        return drawn > kMeasuredCheckColumn ? 2 * (drawn - kMeasuredCheckColumn) + 1 : 0;
+    }
+
+    /// Dark themes draw the indicator's edge in a shade next to the panel's, so that an empty one vanishes.
+    static void Outline(PrimitiveElement element, const QStyleOption& option, QPainter& painter)
+    {
+        const QColor panel = option.palette.color(QPalette::Window);
+        const QColor ink = option.palette.color(QPalette::WindowText);
+        QColor edge = ink;
+        for (int share = 40; share < 100; share += 5) {
+            const QColor mixed = Mixed(ink, panel, share);
+            if (Contrast(mixed, panel) >= kIndicatorContrast + 0.3) { // antialiasing takes a little of it
+                edge = mixed;
+                break;
+            }
+        }
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(edge, 1));
+        painter.setBrush(Qt::NoBrush);
+        const QRectF box = QRectF(option.rect).adjusted(1.5, 1.5, -1.5, -1.5);
+        if (element == PE_IndicatorRadioButton)
+            painter.drawEllipse(box);
+        else
+            painter.drawRoundedRect(box, 2, 2);
+        painter.restore();
+    }
+
+    static QColor Mixed(const QColor& ink, const QColor& panel, int inkPercent)
+    {
+        const auto channel = [&](int a, int b) { return (a * inkPercent + b * (100 - inkPercent)) / 100; };
+        return QColor(channel(ink.red(), panel.red()), channel(ink.green(), panel.green()),
+                      channel(ink.blue(), panel.blue()));
+    }
+
+    bool fusion_ = false;
 };
 
 /// Runs before QApplication's constructor, which reads the attribute.
@@ -119,8 +186,7 @@ Application::Application(int& argc, char** argv, const QString& title) : QApplic
     setApplicationName(title);
     setQuitOnLastWindowClosed(false);
     setFont(Font(kProportionalFont, 9));
-    if (devicePixelRatio() > 1 && style()->name() == "fusion")
-        setStyle(new WholeFrames);
+    setStyle(new ProgramStyle(style()->name()));
     setWindowIcon(Icon("app"));
 
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
