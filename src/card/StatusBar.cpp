@@ -16,7 +16,7 @@ StatusBar::StatusBar()
     text_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     text_->setIndent(6);
     prgbWait->setTextVisible(false);
-    prgbWait->setFixedSize(Twips(2540), fontMetrics().height());
+    Remeasure(*prgbWait, [this] { prgbWait->setFixedSize(Twips(2540), fontMetrics().height()); });
     addWidget(text_, 1);
     addPermanentWidget(prgbWait);
     addPermanentWidget(date_);
