@@ -39,7 +39,9 @@ QString TwipsText(int pixels)
 /// measure waits until all of them have.
 class Measurer : public QObject {
 public:
-    Measurer(QWidget& control, std::function<void()> measure) : QObject(&control), measure_(std::move(measure))
+    /// `onLayout`: also when the control's layout asks for another size, as a wrapped text does at a new width.
+    Measurer(QWidget& control, std::function<void()> measure, bool onLayout)
+        : QObject(&control), measure_(std::move(measure)), onLayout_(onLayout)
     {
         control.installEventFilter(this);
         measure_();
@@ -48,7 +50,9 @@ public:
     bool eventFilter(QObject*, QEvent* event) override
     {
         const auto type = event->type();
-        if ((type == QEvent::FontChange || type == QEvent::StyleChange) && !pending_) {
+        const bool changed =
+            type == QEvent::FontChange || type == QEvent::StyleChange || (onLayout_ && type == QEvent::LayoutRequest);
+        if (changed && !pending_) {
             pending_ = true;
             QTimer::singleShot(0, this, [this] {
                 pending_ = false;
@@ -60,6 +64,7 @@ public:
 
 private:
     std::function<void()> measure_;
+    bool onLayout_;
     bool pending_ = false;
 };
 
@@ -67,17 +72,19 @@ private:
 
 void FixSize(QWidget& window, QSize size)
 {
-    Remeasure(window, [&window, size] {
+    const auto fix = [&window, size] {
         window.ensurePolished();
         QSize fixed = size.expandedTo(window.minimumSizeHint());
         fixed.setHeight(std::max(fixed.height(), window.heightForWidth(fixed.width())));
-        window.setFixedSize(fixed);
-    });
+        if (fixed != window.minimumSize() || fixed != window.maximumSize())
+            window.setFixedSize(fixed);
+    };
+    new Measurer(window, fix, true);
 }
 
 void Remeasure(QWidget& control, std::function<void()> measure)
 {
-    new Measurer(control, std::move(measure));
+    new Measurer(control, std::move(measure), false);
 }
 
 void RestorePlacement(QWidget& window, Keep keep)
