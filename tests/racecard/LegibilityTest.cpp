@@ -26,6 +26,7 @@ void InEveryDialog(frmQVView& view, const std::function<void(QWidget&)>& look)
         {"frmQVFont", [&] { Choose(view, "mnuFontE"); }},
         {"frmQVPrintOption", [&] { Choose(view, "mnuUser"); }},
         {"frmQVCheckRace", [&] { QTest::mouseDClick(&Find(view, "lblCheckRace"), Qt::LeftButton); }},
+        {"frmQVViewOpt", [&] { Choose(view, "mnuOption"); }},
     };
     for (const auto& [name, open] : dialogs)
         WithModal(name, open, look);
@@ -101,7 +102,10 @@ TEST_F(MainWindowTest, ALargerDesktopFontCutsNoTextInAnyWindow)
                   metrics.horizontalAdvance(captions[tab]) - metrics.height() / 4)
             << captions[tab];
     }
-    InEveryDialog(*view, [](QWidget& dialog) { EXPECT_THAT(CutTexts(dialog), IsEmpty()) << dialog.objectName(); });
+    InEveryDialog(*view, [](QWidget& dialog) {
+        EXPECT_TRUE(WaitFor([&] { return CutTexts(dialog).isEmpty(); }))
+            << dialog.objectName().toStdString() << ": " << CutTexts(dialog).join(", ").toStdString();
+    });
 }
 
 TEST_F(MainWindowTest, OnADarkDesktopIndicatorsAndColouredTextsStayReadable)
