@@ -5,6 +5,7 @@
 #include "support/OtherProgram.h"
 
 #include <QComboBox>
+#include <QScopeGuard>
 
 namespace qv::test {
 namespace {
@@ -122,7 +123,9 @@ TEST_F(HeldAtStart, TheViewerSaysSoWaitsQuietlyAndShowsTheRacesOnceTheLoaderLets
 
     const qsizetype entries = folder.Log().size();
     int ticks = 0;
-    QObject::connect(&view->handOver.timView, &QTimer::timeout, view, [&] { ++ticks; });
+    const QMetaObject::Connection counting =
+        QObject::connect(&view->handOver.timView, &QTimer::timeout, view, [&] { ++ticks; });
+    const auto stopCounting = qScopeGuard([&] { QObject::disconnect(counting); });
     ASSERT_TRUE(WaitFor([&] { return ticks >= 5; }));
     EXPECT_EQ(folder.Log().size(), entries) << "a look at a busy file is no failure";
     EXPECT_EQ(folder.messages.size(), 1);
