@@ -11,6 +11,8 @@
 #include "support/Widgets.h"
 
 #include <QHeaderView>
+#include <QPainter>
+#include <QScopedValueRollback>
 #include <QTest>
 
 namespace qv::bench {
@@ -18,16 +20,17 @@ namespace {
 
 constexpr int kRunners = 18;
 constexpr QSize kWindowSize(1580, 640); // room for every cell of the widest tab
+constexpr QSize kCellSize(39, 22);
 const QString kWidestTab = "成績";
 
 enum class Years { Default, Ten };
 
-/// The sample with two finished races: one of a full field, and another to change from.
-struct Scene {
-    Scene(Years years, TableFamily family)
+/// Two finished races of one database: one of a full field, and another to change from.
+struct Races {
+    Races(Years years, TableFamily family, const test::ProgramFolder& folder)
+        : database(years == Years::Ten ? TenYearsDatabase() : gQVDB)
     {
-        if (years == Years::Ten)
-            UseTenYears(folder);
+        const QScopedValueRollback reading(gQVDB, database);
         const QString query = "SELECT レースキー FROM %1 JOIN %2 USING (レースキー) WHERE 頭数 %3 ? LIMIT 1";
         const auto find = [&](const char* relation) {
             const QStringList keys = folder.Rows(
@@ -40,30 +43,10 @@ struct Scene {
         other = find("<");
     }
 
-    test::ProgramFolder folder{test::Data::Sample};
+    QString database;
     RaceKey full;
     RaceKey other;
 };
-
-void Present(QWidget& window)
-{
-    window.resize(kWindowSize);
-    window.show();
-    window.activateWindow();
-    Require(QTest::qWaitForWindowExposed(&window), "a window on the screen");
-}
-
-void Discard(Form* window)
-{
-    if (window)
-        window->Unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void SelectTab(CardWindow& window, const QString& caption)
-{
-    window.tabView.Select(int(window.tabView.Captions().indexOf(caption)));
-}
 
 struct PaintWatch : QObject {
     bool eventFilter(QObject*, QEvent* event) override
@@ -75,128 +58,306 @@ struct PaintWatch : QObject {
     bool painted = false;
 };
 
-/// Times `show` for the full field, each time coming from the other race and in a grid that `open` has just made:
-/// a grid remembers the texts it has fitted, and the user's next race is as a rule a new one.
-void MeasureChange(Timing& timing, const Scene& scene, const std::function<QTableView&()>& open,
-                   const std::function<void(const RaceKey&)>& show)
+void Present(QWidget& window)
 {
-    PaintWatch cells;
-    const auto paint = [&](const RaceKey& key) {
-        cells.painted = false;
-        show(key);
-        DoEvents();
-        Require(cells.painted, "a painted card");
-    };
-    timing.Measure([&] { paint(scene.full); },
-                   [&] {
-                       QTableView& table = open();
-                       table.viewport()->installEventFilter(&cells);
-                       Present(*table.window());
-                       paint(scene.other);
-                   });
-    Require(scene.folder.Log().isEmpty(), "an empty log");
+    window.resize(kWindowSize);
+    window.show();
+    window.activateWindow();
+    Require(QTest::qWaitForWindowExposed(&window), "a window on the screen");
 }
 
-class RawModel : public QAbstractTableModel {
+/// One way of showing a card, changed from the other race to the full field.
+class Card {
 public:
-    void Load(Recordset records)
+    explicit Card(Races races) : races_(std::move(races)) {}
+    virtual ~Card() = default;
+    Q_DISABLE_COPY_MOVE(Card)
+
+    /// Each change comes in a card that has just been made: a grid remembers the texts it has fitted, and the user's
+    /// next race is as a rule a new one.
+    Timing::Steps Change()
     {
-        beginResetModel();
+        const auto change = [this] {
+            Paint(races_.full);
+            const auto end = Timing::Clock::now();
+            Require(Runners() == kRunners, "a full field");
+            return end;
+        };
+        const auto prepare = [this] {
+            gQVDB = races_.database;
+            QWidget& cells = Open();
+            cells.installEventFilter(&watch_);
+            Present(*cells.window());
+            Paint(races_.other);
+        };
+        return {change, prepare};
+    }
+
+protected:
+    /// A new card on the screen; gives the widget that paints the cells.
+    virtual QWidget& Open() = 0;
+    virtual void Show(const RaceKey& key) = 0;
+    virtual int Runners() const = 0;
+
+    const Races races_;
+
+private:
+    void Paint(const RaceKey& key)
+    {
+        watch_.painted = false;
+        Show(key);
+        DoEvents();
+        Require(watch_.painted, "a painted card");
+    }
+
+    PaintWatch watch_;
+};
+
+/// The texts of the card query's result, each as it is stored.
+class RawCells {
+public:
+    void Load(const RaceKey& key)
+    {
+        const Database database = DBOpn(gQVDB);
+        Recordset records = TBOpn(database, CardQuery(database, TableFamily::T, kWidestTab, key));
         fields_ = records.Fields();
         texts_.clear();
         for (; !records.Eof(); records.MoveNext()) {
-            for (int field = 0; field < columnCount({}); ++field)
+            for (int field = 0; field < Cols(); ++field)
                 texts_ << records[field].Text();
         }
-        endResetModel();
     }
 
-    int columnCount(const QModelIndex&) const override { return int(fields_.size()); }
-    int rowCount(const QModelIndex&) const override { return fields_.empty() ? 0 : texts_.size() / columnCount({}); }
-
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        return role == Qt::DisplayRole ? texts_[index.row() * columnCount({}) + index.column()] : QVariant();
-    }
-
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
-    {
-        return role == Qt::DisplayRole && orientation == Qt::Horizontal ? fields_[section].name : QVariant();
-    }
+    int Cols() const { return int(fields_.size()); }
+    int Rows() const { return fields_.empty() ? 0 : int(texts_.size()) / Cols(); }
+    const QString& Text(int row, int col) const { return texts_[row * Cols() + col]; }
+    const QString& Header(int col) const { return fields_[col].name; }
 
 private:
     std::vector<Field> fields_;
     QStringList texts_;
 };
 
-/// The least that any card must do: open the database, run the SELECT and paint its cells raw in a stock table.
-void Floor(Timing& timing)
+class RawModel : public QAbstractTableModel {
+public:
+    void Load(const RaceKey& key)
+    {
+        beginResetModel();
+        cells_.Load(key);
+        endResetModel();
+    }
+
+    int columnCount(const QModelIndex&) const override { return cells_.Cols(); }
+    int rowCount(const QModelIndex&) const override { return cells_.Rows(); }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        return role == Qt::DisplayRole ? cells_.Text(index.row(), index.column()) : QVariant();
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        return role == Qt::DisplayRole && orientation == Qt::Horizontal ? cells_.Header(section) : QVariant();
+    }
+
+private:
+    RawCells cells_;
+};
+
+/// The query's cells raw in a stock table.
+class StockTable : public Card {
+public:
+    using Card::Card;
+
+protected:
+    QWidget& Open() override
+    {
+        table_.emplace().setModel(&model_);
+        table_->verticalHeader()->hide();
+        table_->verticalHeader()->setDefaultSectionSize(kCellSize.height());
+        table_->horizontalHeader()->setDefaultSectionSize(kCellSize.width());
+        return *table_->viewport();
+    }
+
+    void Show(const RaceKey& key) override { model_.Load(key); }
+    int Runners() const override { return model_.rowCount({}); }
+
+private:
+    RawModel model_;
+    std::optional<QTableView> table_;
+};
+
+/// The headers and then the cells, each text in its cell, in one pass of a plain painter.
+class TextGrid : public QWidget {
+public:
+    explicit TextGrid(const RawCells& cells) : cells_(cells) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        const auto cell = [](int row, int col) {
+            return QRect({col * kCellSize.width(), row * kCellSize.height()}, kCellSize);
+        };
+        for (int col = 0; col < cells_.Cols(); ++col) {
+            painter.drawText(cell(0, col), Qt::AlignCenter, cells_.Header(col));
+            for (int row = 0; row < cells_.Rows(); ++row)
+                painter.drawText(cell(row + 1, col), Qt::AlignCenter, cells_.Text(row, col));
+        }
+    }
+
+private:
+    const RawCells& cells_;
+};
+
+/// The least that any card must do: open the database, run the SELECT, read it whole and draw its texts.
+class PainterFloor : public Card {
+public:
+    using Card::Card;
+
+protected:
+    QWidget& Open() override { return grid_.emplace(cells_); }
+
+    void Show(const RaceKey& key) override
+    {
+        cells_.Load(key);
+        grid_->update();
+    }
+
+    int Runners() const override { return cells_.Rows(); }
+
+private:
+    RawCells cells_;
+    std::optional<TextGrid> grid_;
+};
+
+void SelectTab(CardWindow& window, const QString& caption)
 {
-    const Scene scene(Years::Default, TableFamily::T);
-    RawModel model;
-    std::optional<QTableView> table;
-    const auto open = [&]() -> QTableView& {
-        table.emplace().setModel(&model);
-        table->verticalHeader()->hide();
-        table->verticalHeader()->setDefaultSectionSize(22);
-        table->horizontalHeader()->setDefaultSectionSize(39);
-        return *table;
-    };
-    MeasureChange(timing, scene, open, [&](const RaceKey& key) {
-        const Database database = DBOpn(gQVDB);
-        model.Load(TBOpn(database, CardQuery(database, TableFamily::T, kWidestTab, key)));
-    });
-    Require(model.rowCount({}) == kRunners, "a full field");
+    window.tabView.Select(int(window.tabView.Captions().indexOf(caption)));
 }
 
-auto MainCard(Years years, const QString& tab)
+void Discard(Form* window)
+{
+    if (window)
+        window->Unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+/// The main window on one tab, with the memo window that follows the race.
+class MainCard : public Card {
+public:
+    MainCard(const Races& races, QString tab) : Card(races), tab_(std::move(tab))
+    {
+        for (const RaceKey& key : {races.full, races.other})
+            names_[key] = FindRace(DBOpn(races.database), TableFamily::T, key).value();
+    }
+
+    ~MainCard() override { Discard(view_); }
+    Q_DISABLE_COPY_MOVE(MainCard)
+
+protected:
+    QWidget& Open() override
+    {
+        // Alone, as the user has it.
+        Discard(view_);
+        Discard(shown_);
+        view_ = shown_ = &frmQVView::Open();
+        SelectTab(*view_, tab_);
+        return *view_->sprData.viewport();
+    }
+
+    void Show(const RaceKey& key) override
+    {
+        view_->SelectRace(names_[key]);
+        view_->ViewData();
+    }
+
+    int Runners() const override
+    {
+        Require(test::ShownWindow("frmQVMemo"), "the memo window open");
+        return view_->sprData.Cells().MaxRows();
+    }
+
+private:
+    static inline QPointer<frmQVView> shown_;
+    const QString tab_;
+    QHash<RaceKey, RaceName> names_;
+    QPointer<frmQVView> view_;
+};
+
+class PastCard : public Card {
+public:
+    using Card::Card;
+    ~PastCard() override { Discard(view_); }
+    Q_DISABLE_COPY_MOVE(PastCard)
+
+protected:
+    QWidget& Open() override
+    {
+        Discard(view_);
+        view_ = new frmQVViewKako;
+        view_->ShowRace(races_.other);
+        SelectTab(*view_, kWidestTab);
+        return *view_->sprData.viewport();
+    }
+
+    void Show(const RaceKey& key) override { view_->ShowRace(key); }
+
+    int Runners() const override { return view_->sprData.Cells().MaxRows(); }
+
+private:
+    QPointer<frmQVViewKako> view_;
+};
+
+void StockFloor(Timing& timing)
+{
+    const test::ProgramFolder folder(test::Data::Sample);
+    StockTable table(Races(Years::Default, TableFamily::T, folder));
+    const Timing::Steps change = table.Change();
+    timing.MeasureUpTo(change.step, change.prepare);
+}
+
+void WidestAgainstFloor(Timing& timing)
+{
+    const test::ProgramFolder folder(test::Data::Sample);
+    const Races races(Years::Default, TableFamily::T, folder);
+    MainCard card(races, kWidestTab);
+    PainterFloor floor(races);
+    timing.MeasureInTurns(card.Change(), floor.Change());
+    Require(folder.Log().isEmpty(), "an empty log");
+}
+
+auto TenYearsAgainstOne(const QString& tab)
 {
     return [=](Timing& timing) {
-        const Scene scene(years, TableFamily::T);
-        QHash<RaceKey, RaceName> names;
-        for (const RaceKey& key : {scene.full, scene.other})
-            names[key] = FindRace(DBOpn(gQVDB), TableFamily::T, key).value();
-
-        frmQVView* view = nullptr;
-        const auto open = [&]() -> QTableView& {
-            Discard(view);
-            view = &frmQVView::Open();
-            SelectTab(*view, tab);
-            return view->sprData;
-        };
-        MeasureChange(timing, scene, open, [&](const RaceKey& key) {
-            view->SelectRace(names[key]);
-            view->ViewData();
-        });
-        Require(view->sprData.Cells().MaxRows() == kRunners, "a full field");
-        Require(test::ShownWindow("frmQVMemo"), "the memo window open");
+        const test::ProgramFolder folder(test::Data::Sample);
+        MainCard tenYears(Races(Years::Ten, TableFamily::T, folder), tab);
+        MainCard oneWeek(Races(Years::Default, TableFamily::T, folder), tab);
+        timing.MeasureInTurns(tenYears.Change(), oneWeek.Change());
+        Require(folder.Log().isEmpty(), "an empty log");
     };
 }
 
-void PastCard(Timing& timing)
+void PastTenYears(Timing& timing)
 {
-    const Scene scene(Years::Ten, TableFamily::D);
-    frmQVViewKako* view = nullptr;
-    const auto open = [&]() -> QTableView& {
-        Discard(view);
-        view = new frmQVViewKako;
-        view->ShowRace(scene.other);
-        SelectTab(*view, kWidestTab);
-        return view->sprData;
-    };
-    MeasureChange(timing, scene, open, [&](const RaceKey& key) { view->ShowRace(key); });
-    Require(view->sprData.Cells().MaxRows() == kRunners, "a full field");
+    const test::ProgramFolder folder(test::Data::Sample);
+    PastCard card(Races(Years::Ten, TableFamily::D, folder));
+    const Timing::Steps change = card.Change();
+    timing.MeasureUpTo(change.step, change.prepare);
+    Require(folder.Log().isEmpty(), "an empty log");
 }
 
 const Figures cardFigures([] {
-    Figure("card/floor", kYardstick, Floor);
-    Figure("card/widest", Times(1.5, "card/floor"), MainCard(Years::Default, kWidestTab));
-    Figure("card/widest, ten years", Times(1.2, "card/widest"), MainCard(Years::Ten, kWidestTab));
-    Figure("card/past, ten years", Within(kFrameMs), PastCard);
+    Figure("card/stock table floor", kYardstick, StockFloor);
+    Figure("card/painter floor", kYardstick);
+    Figure("card/widest", Times(1.25, "card/painter floor"), WidestAgainstFloor);
+    Figure("card/widest, ten years", Times(1.2, "card/widest"), TenYearsAgainstOne(kWidestTab));
+    Figure("card/past, ten years", Within(kFrameMs), PastTenYears);
     for (const BuiltInTab& tab : BuiltInTabs()) {
         const QString name = "tab/" + tab.caption;
-        Figure(name, Within(kFrameMs), MainCard(Years::Default, tab.caption));
-        Figure(name + ", ten years", Times(1.2, name), MainCard(Years::Ten, tab.caption));
+        Figure(name, Within(kFrameMs));
+        Figure(name + ", ten years", Times(1.2, name), TenYearsAgainstOne(tab.caption));
     }
 });
 

@@ -17,7 +17,8 @@ namespace {
 struct Entry {
     QString name;
     Limit limit;
-    std::vector<double> samples;
+    bool measuredHere = true; ///< False for one that a multiple of it measures.
+    Samples samples;
     bool failed = false;
 };
 
@@ -35,28 +36,44 @@ std::vector<void (*)()>& Adders()
     return adders;
 }
 
-/// 0 for a figure that was not measured.
-double Median(const QString& name)
+/// 0 for no samples.
+double Median(std::vector<double> samples)
+{
+    if (samples.empty())
+        return 0;
+    std::ranges::sort(samples);
+    return samples[samples.size() / 2];
+}
+
+Entry* Find(const QString& name)
 {
     const auto entry = std::ranges::find(entries, name, &Entry::name);
-    if (entry == entries.end() || entry->samples.empty())
-        return 0;
-    std::ranges::sort(entry->samples);
-    return entry->samples[entry->samples.size() / 2];
+    return entry == entries.end() ? nullptr : &*entry;
+}
+
+/// Gives the figures that are measured only in turns with a multiple of them their times.
+void TakeOtherTimes()
+{
+    for (const Entry& entry : entries) {
+        Entry* other = entry.limit.of.isEmpty() ? nullptr : Find(entry.limit.of);
+        if (other && !other->measuredHere && other->samples.own.empty())
+            other->samples.own = entry.samples.other;
+    }
 }
 
 bool PrintVerdict(const Entry& entry)
 {
     const auto& [amount, of, unit] = entry.limit;
-    const double median = Median(entry.name);
-    const double limit = of.isEmpty() ? amount : amount * Median(of);
-    const bool good = !entry.failed && (limit == 0 || median <= limit);
+    const double median = Median(entry.samples.own);
+    const double multiple = Median(entry.samples.ratios);
+    const double limit = of.isEmpty() ? amount : amount * Median(entry.samples.other);
+    const bool good = !entry.failed && (amount == 0 || (of.isEmpty() ? median : multiple) <= amount);
 
     // The name comes last: Japanese would upset the columns after it.
     QString about = entry.name;
-    if (limit > 0 && !of.isEmpty())
-        about += QString("  (%1 x %2; limit %3 x)").arg(median / Median(of), 0, 'f', 2).arg(of).arg(amount);
-    const char* verdict = entry.failed ? "FAILED" : limit == 0 ? "-" : good ? "ok" : "OVER";
+    if (!of.isEmpty())
+        about += QString("  (%1 x %2; limit %3 x)").arg(multiple, 0, 'f', 2).arg(of).arg(amount);
+    const char* verdict = entry.failed ? "FAILED" : amount == 0 ? "-" : good ? "ok" : "OVER";
     const QString limitText = limit > 0 ? QString::number(limit, 'f', 2) : "-";
     std::printf("%10.2f %10s %-4s %-8s %s\n", median, qPrintable(limitText), qPrintable(unit), verdict,
                 qUtf8Printable(about));
@@ -64,6 +81,11 @@ bool PrintVerdict(const Entry& entry)
 }
 
 } // namespace
+
+Timing::Timing(benchmark::State& state, Samples& samples, bool inTurns)
+    : state_(state), samples_(samples), inTurns_(inTurns)
+{
+}
 
 void Timing::Measure(const std::function<void()>& step, const std::function<void()>& prepare)
 {
@@ -77,18 +99,34 @@ void Timing::Measure(const std::function<void()>& step, const std::function<void
 
 void Timing::MeasureUpTo(const std::function<Clock::time_point()>& step, const std::function<void()>& prepare)
 {
-    for ([[maybe_unused]] const auto iteration : state_) {
-        if (prepare)
-            prepare();
-        const auto start = Clock::now();
-        samples_.push_back(std::chrono::duration<double, std::milli>(step() - start).count());
-    }
+    Require(!inTurns_, "a figure timed in turns with the one it is a multiple of");
+    for ([[maybe_unused]] const auto iteration : state_)
+        samples_.own.push_back(Time({step, prepare}));
 }
 
 void Timing::Record(const std::function<double()>& sample)
 {
+    Require(!inTurns_, "a figure timed in turns with the one it is a multiple of");
     for ([[maybe_unused]] const auto iteration : state_)
-        samples_.push_back(sample());
+        samples_.own.push_back(sample());
+}
+
+void Timing::MeasureInTurns(const Steps& own, const Steps& other)
+{
+    Require(inTurns_, "a figure that is a multiple of another");
+    for ([[maybe_unused]] const auto iteration : state_) {
+        samples_.own.push_back(Time(own));
+        samples_.other.push_back(Time(other));
+        samples_.ratios.push_back(samples_.own.back() / samples_.other.back());
+    }
+}
+
+double Timing::Time(const Steps& steps)
+{
+    if (steps.prepare)
+        steps.prepare();
+    const auto start = Clock::now();
+    return std::chrono::duration<double, std::milli>(steps.step() - start).count();
 }
 
 Figures::Figures(void (*add)())
@@ -102,7 +140,7 @@ void Figure(const QString& name, const Limit& limit, std::function<void(Timing&)
     const auto body = [&entry, run](benchmark::State& state) {
         std::fprintf(stderr, "measuring %s\n", qUtf8Printable(entry.name));
         try {
-            Timing timing(state, entry.samples);
+            Timing timing(state, entry.samples, !entry.limit.of.isEmpty());
             run(timing);
         } catch (const std::exception& failure) {
             entry.failed = true;
@@ -113,13 +151,18 @@ void Figure(const QString& name, const Limit& limit, std::function<void(Timing&)
     benchmark::RegisterBenchmark(qUtf8Printable(name), body)->Iterations(steps);
 }
 
+void Figure(const QString& name, const Limit& limit)
+{
+    entries.push_back(Entry{name, limit, false});
+}
+
 void Require(bool condition, const QString& what)
 {
     if (!condition)
         throw std::runtime_error("expected: " + what.toStdString());
 }
 
-void UseTenYears(const test::ProgramFolder&)
+QString TenYearsDatabase()
 {
     // Among the fixtures, which the build makes afresh whenever qv-sample changes.
     const QString folder = QV_FIXTURES "/ten-years";
@@ -130,7 +173,12 @@ void UseTenYears(const test::ProgramFolder&)
             QProcess::execute(test::BuiltProgram("qv-sample"), {work, "--today", "20191208", "--years", "10"});
         Require(status == 0 && QDir().rename(work, folder), "ten years of sample data");
     }
-    gQVDB = folder + "/QV.mdb";
+    return folder + "/QV.mdb";
+}
+
+void UseTenYears(const test::ProgramFolder&)
+{
+    gQVDB = TenYearsDatabase();
 }
 
 bool RunFigures()
@@ -139,11 +187,12 @@ bool RunFigures()
         add();
     NoReport noReport;
     benchmark::RunSpecifiedBenchmarks(&noReport);
+    TakeOtherTimes();
 
     std::printf("%10s %10s %-4s %-8s %s\n", "median", "limit", "unit", "verdict", "figure");
     bool allGood = true;
     for (const Entry& entry : entries) {
-        if (entry.failed || !entry.samples.empty())
+        if (entry.failed || !entry.samples.own.empty())
             allGood = PrintVerdict(entry) && allGood;
     }
     return allGood;

@@ -109,17 +109,25 @@ Program EmptyWindow()
     return {QV_EMPTY_WINDOW, ShowsEmptyWindow};
 }
 
-auto Start(const Program& program)
+/// From a bare desktop to the painted window.
+Timing::Steps Start(const Stage& stage, const Program& program, std::optional<Running>& running)
 {
-    return [=](Timing& timing) {
-        const Stage stage;
-        std::optional<Running> running;
-        timing.Measure([&] { running.emplace(stage, program); },
-                       [&] {
-                           running.reset();
-                           stage.peephole.WaitFor(ShowsNothing, "a bare desktop");
-                       });
+    const auto start = [&stage, program, &running] {
+        running.emplace(stage, program);
+        return Timing::Clock::now();
     };
+    const auto prepare = [&stage, &running] {
+        running.reset();
+        stage.peephole.WaitFor(ShowsNothing, "a bare desktop");
+    };
+    return {start, prepare};
+}
+
+void StartAgainstEmptyWindow(Timing& timing)
+{
+    const Stage stage;
+    std::optional<Running> running;
+    timing.MeasureInTurns(Start(stage, Viewer(), running), Start(stage, EmptyWindow(), running));
 }
 
 void EmptyWindowMemory(Timing& timing)
@@ -161,8 +169,8 @@ void Idle(Timing& timing)
 }
 
 const Figures programFigures([] {
-    Figure("start/empty window", kYardstick, Start(EmptyWindow()), 21);
-    Figure("start/first card", Times(2, "start/empty window"), Start(Viewer()), 21);
+    Figure("start/empty window", kYardstick);
+    Figure("start/first card", Times(2, "start/empty window"), StartAgainstEmptyWindow, 21);
     Figure("memory/empty window", Within(0, "MB"), EmptyWindowMemory, 1);
     Figure("memory/peak", Within(100, "MB"), PeakMemory, 1);
     // The heap moves in steps of 128 kB; one lost block of 32 bytes in each change would be more than a step.
