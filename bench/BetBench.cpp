@@ -100,7 +100,7 @@ void Trifecta(Timing& timing)
 
 const Figures betFigures([] {
     Figure("bets/OK on 816 trios", Within(50), [](Timing& timing) { TrioBox(timing, UpTo::WrittenFile); });
-    Figure("bets/OK until the dialog has closed", kYardstick,
+    Figure("bets/OK until the dialog has closed", Within(50),
            [](Timing& timing) { TrioBox(timing, UpTo::ClosedDialog); });
     Figure("odds/trifecta window", Within(50), Trifecta);
 });
