@@ -1,6 +1,35 @@
 #include "racecard/RaceMemo.h"
 
+#include <QEvent>
+#include <QTimer>
+
 namespace qv {
+namespace {
+
+/// Runs `then` from the event loop after the widget's next paint, when the picture has gone to the screen.
+class AfterPaint : public QObject {
+public:
+    AfterPaint(QWidget& widget, std::function<void()> then) : QObject(&widget), then_(std::move(then))
+    {
+        widget.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && then_) {
+            QTimer::singleShot(0, this, [this, then = std::exchange(then_, {})] {
+                deleteLater();
+                then();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+
+} // namespace
 
 void RaceMemo::Show(const RaceKey& key)
 {
@@ -13,6 +42,7 @@ void RaceMemo::Show(const RaceKey& key)
 
 bool RaceMemo::Follow(const RaceKey& key, bool showNew)
 {
+    delete waiting_;
     if (key == race_)
         return false;
     const bool wanted = showNew && !key.isEmpty();
@@ -30,8 +60,24 @@ bool RaceMemo::Follow(const RaceKey& key, bool showNew)
     return true;
 }
 
+void RaceMemo::FollowOncePainted(QWidget& card, const RaceKey& key, bool showNew, std::function<void()> opened)
+{
+    if (Loaded(window_)) { // what the user typed goes to its race at once
+        if (Follow(key, showNew))
+            opened();
+        return;
+    }
+    delete waiting_;
+    waiting_ = new AfterPaint(card, [=, this] {
+        waiting_.clear(); // it goes by itself
+        if (Follow(key, showNew))
+            opened();
+    });
+}
+
 void RaceMemo::Close()
 {
+    delete waiting_;
     if (!Leave())
         window_->Show();
 }

@@ -15,6 +15,11 @@ public:
     /// `showNew` and closes if not. It does not take the focus. True when it had to be opened.
     bool Follow(const RaceKey& key, bool showNew);
 
+    /// The same, but a window that is not open yet waits until `card` has been painted and its picture is on the
+    /// screen: the first card comes before its memo. `opened` runs when the window had to be opened. A later call
+    /// takes the place of one that waits.
+    void FollowOncePainted(QWidget& card, const RaceKey& key, bool showNew, std::function<void()> opened);
+
     /// When the main window goes. A memo that has to stay comes to the front: it is what keeps the program running.
     void Close();
 
@@ -25,7 +30,8 @@ private:
     bool Leave();
 
     QPointer<frmQVMemo> window_;
-    RaceKey race_; ///< Outlives the window: one that the user has closed stays closed for that race.
+    QPointer<QObject> waiting_; ///< For the paint of a card.
+    RaceKey race_;              ///< Outlives the window: one that the user has closed stays closed for that race.
 };
 
 } // namespace qv

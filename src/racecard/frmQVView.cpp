@@ -16,6 +16,7 @@
 #include "tools/frmQVHarai.h"
 
 #include <QAction>
+#include <QWindow>
 
 namespace qv {
 namespace {
@@ -134,8 +135,11 @@ void frmQVView::ViewData()
             ViewJikuOdds(*this, GetColByCaption(sprData.Cells(), "軸"), 1);
     });
     if (isHidden())
-        ShowOrHide(); // so that the first card is painted before its memo
-    if (memo.Follow(RACE_KEY, built && gMemoEnabled))
+        ShowOrHide();
+    const bool showMemo = built && gMemoEnabled;
+    if (isVisible() && !windowHandle()->isExposed()) // the first card is painted before the memo window is made
+        memo.FollowOncePainted(*sprData.viewport(), RACE_KEY, showMemo, [this] { raise(); });
+    else if (memo.Follow(RACE_KEY, showMemo))
         raise();
     ShowOrHide();
 }

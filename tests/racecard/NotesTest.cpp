@@ -55,6 +55,14 @@ protected:
         WithModal("frmQVViewOpt", std::bind_front(Choose, std::ref(*view), "mnuOption"), use);
     }
 
+    /// The memo window comes once the first card has been painted.
+    void OpenWithMemo()
+    {
+        gMemoEnabled = true;
+        Open();
+        ASSERT_TRUE(WaitFor([] { return ShownWindow("frmQVMemo") != nullptr; }));
+    }
+
     static QString MemoTitle()
     {
         const QWidget* memo = ShownWindow("frmQVMemo");
@@ -106,10 +114,34 @@ TEST_F(NotesTest, ThePastWindowEditsThePastRowEvenWhenThisWeekHasTheRaceToo)
                 ElementsAre(kPastRace + "02"));
 }
 
+TEST_F(NotesTest, TheFirstMemoWindowComesOnceTheFirstCardIsPainted)
+{
+    struct Order : QObject {
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            const bool card = event->type() == QEvent::Paint && watched->parent() &&
+                              watched->parent()->objectName() == "sprData" && !seen.contains("card");
+            const bool memo = event->type() == QEvent::Show && watched->objectName() == "frmQVMemo";
+            if (card || memo)
+                seen << (card ? "card" : "memo");
+            return false;
+        }
+
+        QStringList seen;
+    } order;
+    qApp->installEventFilter(&order);
+    gMemoEnabled = true;
+
+    Open();
+    EXPECT_EQ(MemoTitle(), "closed");
+    ASSERT_TRUE(WaitFor([] { return ShownWindow("frmQVMemo") != nullptr; }));
+    EXPECT_EQ(MemoTitle(), "中山 01R - QVMEMO");
+    EXPECT_THAT(order.seen, ElementsAre("card", "memo"));
+}
+
 TEST_F(NotesTest, TheMemoWindowFollowsTheRaceAndClosesWithTheMainWindow)
 {
-    gMemoEnabled = true;
-    Open();
+    OpenWithMemo();
     TypeMemo("一");
     ChooseTab(*view, "覚え");
     EXPECT_THAT(Memos(), ElementsAre("NULL", "NULL"));
@@ -157,9 +189,8 @@ TEST_F(NotesTest, AHandOverTakesTheKeyboardFromTheMemoAndBringsBackAMinimisedOne
 
 TEST_F(NotesTest, AnUnsavedMemoOutlivesItsRaceAndTheMainWindow)
 {
-    gMemoEnabled = true;
     folder.answerYes = true;
-    Open();
+    OpenWithMemo();
     TypeMemo("大事");
     {
         const OtherProgram writer(gQVDB, "BEGIN IMMEDIATE");
