@@ -5,6 +5,7 @@
 #include "platform/forms/Look.h"
 
 #include <QDialog>
+#include <QIconEngine>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -42,6 +43,47 @@ public:
     }
 };
 
+/// Reads the style's picture only when it is shown. A menu bar or a toolbar asks for the picture of its extension
+/// button when it is made, though that button seldom shows, and reading it loads every image format plug-in.
+class LaterIcon : public QIconEngine {
+public:
+    LaterIcon(const QStyle& style, QStyle::StandardPixmap which) : style_(style), which_(which) {}
+
+    QIconEngine* clone() const override { return new LaterIcon(style_, which_); }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().pixmap(size, mode, state);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().actualSize(size, mode, state);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().availableSizes(mode, state);
+    }
+
+private:
+    QIcon& Icon()
+    {
+        if (icon_.isNull())
+            icon_ = style_.standardIcon(which_);
+        return icon_;
+    }
+
+    const QStyle& style_;
+    const QStyle::StandardPixmap which_;
+    QIcon icon_;
+};
+
 /// Mends what the desktop's style gets wrong for this program's texts and colours.
 class ProgramStyle : public QProxyStyle {
 public:
@@ -72,6 +114,13 @@ public:
         if (fusion_ && type == CT_MenuItem)
             size.rwidth() += MenuItemShortfall(size.height());
         return size;
+    }
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton)
+            return QIcon(new LaterIcon(*baseStyle(), which));
+        return QProxyStyle::standardIcon(which, option, widget);
     }
 
 private:
