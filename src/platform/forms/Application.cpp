@@ -19,6 +19,8 @@
 #include <cmath>
 #include <vector>
 
+#include <dlfcn.h>
+
 namespace qv {
 namespace {
 
@@ -230,8 +232,31 @@ bool IsSwallowed(const QObject& receiver, const QEvent& event)
 
 } // namespace
 
+// Fontconfig is Qt's own and loaded with it; it makes itself ready once, whichever thread asks first.
+FontConfigReader::FontConfigReader()
+{
+    void* fontconfig = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_NOLOAD);
+    if (!fontconfig)
+        return;
+    if (auto* init = reinterpret_cast<int (*)()>(dlsym(fontconfig, "FcInit")))
+        reader_ = std::thread(init);
+    dlclose(fontconfig);
+}
+
+FontConfigReader::~FontConfigReader()
+{
+    Join();
+}
+
+void FontConfigReader::Join()
+{
+    if (reader_.joinable())
+        reader_.join();
+}
+
 Application::Application(int& argc, char** argv, const QString& title) : QApplication(At96Dpi(argc), argv)
 {
+    Join(); // before the first text
     setApplicationName(title);
     setQuitOnLastWindowClosed(false);
     setFont(Font(kProportionalFont, 9));

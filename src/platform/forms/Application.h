@@ -5,12 +5,27 @@
 #include <QApplication>
 
 #include <functional>
+#include <thread>
 
 namespace qv {
 
+/// Has fontconfig read its configuration and font caches on a thread of its own while Qt connects to the display: the
+/// first text waits for both.
+class FontConfigReader {
+protected:
+    FontConfigReader();
+    ~FontConfigReader();
+    Q_DISABLE_COPY_MOVE(FontConfigReader)
+
+    void Join();
+
+private:
+    std::thread reader_;
+};
+
 /// Qt set up for forms: Japanese, 96 logical dots per inch, a lifetime counted by loaded forms, and input held back
 /// from disabled windows.
-class Application : public QApplication {
+class Application : private FontConfigReader, public QApplication {
 public:
     Application(int& argc, char** argv, const QString& title);
 
