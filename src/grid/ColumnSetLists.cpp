@@ -25,10 +25,19 @@ const Heading kOrder = {"表示順", 1080};
 
 constexpr int kTickCol = 3;
 
-/// With the style's own padding the nine pages would not fit into the editor.
+/// The style that draws, under the proxies that the program and the desktop put over it.
+QString DrawingStyle(const QStyle* style)
+{
+    while (const auto* proxy = qobject_cast<const QProxyStyle*>(style))
+        style = proxy->baseStyle();
+    return style->name();
+}
+
+/// With the style's own padding the nine pages would not fit into the editor. It stands right on the drawing style: a
+/// desktop's proxy in between would draw the labels with that proxy's own padding, wider than the tabs are measured.
 class NarrowTabs : public QProxyStyle {
 public:
-    explicit NarrowTabs(QTabBar& tabs) { setParent(&tabs); }
+    explicit NarrowTabs(QTabBar& tabs) : QProxyStyle(DrawingStyle(tabs.style())) { setParent(&tabs); }
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {

@@ -1,6 +1,7 @@
 #include "app/mdlQVCommon.h"
 #include "app/mdlQVView.h"
 #include "grid/frmQVViewOpt.h"
+#include "platform/forms/Look.h"
 #include "platform/forms/Placement.h"
 #include "support/FullDisk.h"
 #include "support/Grid.h"
@@ -117,6 +118,36 @@ TEST_F(ColumnSetEditor, OffersATablesFieldsWithoutKeysAndMarks)
     ShowPage(4);
     EXPECT_THAT(Texts(Fields(), 2), IsEmpty());
     EXPECT_EQ(folder.Log().filter("ViewKomoku").size(), 1);
+}
+
+// CTest runs this once more on a desktop whose style is a proxy over the one that draws.
+TEST_F(ColumnSetEditor, EveryPageTabShowsItsWholeCaption)
+{
+    Open();
+    auto& tabs = Find<QTabBar>(*editor, "tabViewOpt");
+    ASSERT_EQ(tabs.count(), 9);
+    const QImage strip = tabs.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const double ratio = strip.devicePixelRatio();
+    const QFontMetrics metrics = tabs.fontMetrics();
+    for (int tab = 0; tab < tabs.count(); ++tab) {
+        // Inside the tab's edges: the columns and rows where the caption leaves ink.
+        const QRect place = tabs.tabRect(tab).adjusted(3, 3, -3, -3);
+        const QRect pixels(QPoint(int(place.left() * ratio), int(place.top() * ratio)),
+                           QPoint(int(place.right() * ratio), int(place.bottom() * ratio)));
+        const QColor fill = strip.pixelColor(pixels.left(), pixels.center().y());
+        QRect ink;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                if (Contrast(strip.pixelColor(x, y), fill) >= 2)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        }
+        const QString caption = tabs.tabText(tab);
+        EXPECT_GE(ink.width() / ratio, metrics.horizontalAdvance(caption) - metrics.height() / 4.0) << caption;
+        // The caption is drawn below its tab's top edge, not clipped by it.
+        EXPECT_GT(ink.top(), pixels.top()) << caption;
+        EXPECT_LT(ink.bottom(), pixels.bottom()) << caption;
+    }
 }
 
 TEST_F(ColumnSetEditor, EditsCountOnlyOnceApplied)
