@@ -68,7 +68,10 @@ void TrioBox(Timing& timing, UpTo upTo)
         test::Click(*dialog, "optHohoTrio_2");
         DoEvents();
     };
-    const auto ok = [&] { test::Click(*dialog, "cmdOK"); };
+    const auto ok = [&] {
+        test::Click(*dialog, "cmdOK");
+        Require(dialog->isHidden(), "a closed dialog");
+    };
     if (upTo == UpTo::WrittenFile)
         timing.MeasureUpTo([&] { return WhenItAppears(file, ok); }, open);
     else
