@@ -139,6 +139,13 @@ TEST_F(NotesTest, TheFirstMemoWindowComesOnceTheFirstCardIsPainted)
     EXPECT_THAT(order.seen, ElementsAre("card", "memo"));
 }
 
+TEST_F(NotesTest, AtStartTheFirstMemoWindowIsForTheRaceHandedOver)
+{
+    WriteHandOver(kRace2.toLatin1());
+    OpenWithMemo();
+    EXPECT_EQ(MemoTitle(), "中山 02R - QVMEMO");
+}
+
 TEST_F(NotesTest, TheMemoWindowFollowsTheRaceAndClosesWithTheMainWindow)
 {
     OpenWithMemo();
