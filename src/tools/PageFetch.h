@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QNetworkAccessManager>
-#include <QTimer>
+#include <QObject>
 #include <QUrl>
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
 namespace qv {
 
@@ -28,27 +28,12 @@ bool SharesLogin(const QUrl& site, const QUrl& target);
 class PageFetch {
 public:
     /// `done` runs once, from the event loop, unless the fetch is destroyed first. It must not destroy the fetch.
-    PageFetch(PageRequest request, std::function<void(const PageResult&)> done);
+    PageFetch(const PageRequest& request, std::function<void(const PageResult&)> done);
     ~PageFetch();
     Q_DISABLE_COPY_MOVE(PageFetch)
 
 private:
-    void Get(const QUrl& address);
-    void Receive();
-    void Conclude();
-    void Follow(const QUrl& target);
-    void Fail(const QString& reason);
-    void Finish(const PageResult& result);
-    void DropReply();
-
-    PageRequest request_;
-    std::function<void(const PageResult&)> done_;
-
-    QNetworkAccessManager network_;
-    QTimer deadline_;
-    QNetworkReply* reply_ = nullptr;
-    QByteArray page_;
-    int redirects_ = 0;
+    std::unique_ptr<QObject> fetch_; ///< Qt Network is loaded with the first fetch, not at start.
 };
 
 } // namespace qv
