@@ -1,26 +1,46 @@
 #include "platform/forms/Look.h"
 
+#include "platform/forms/SvgPicture.h"
+
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
+#include <QResource>
 #include <QStyle>
 #include <QStyleOption>
-#include <QSvgRenderer>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 
 namespace qv {
 namespace {
 
-/// Draws the picture anew for each size, and reads it only when it is first drawn.
+/// The picture drawn beforehand at this size, or else drawn now.
+QImage Picture(const QString& name, QSize size)
+{
+    if (size.width() == size.height()) {
+        const QResource drawn(QString(":/icon-pictures/%1/%2.argb").arg(size.width()).arg(name));
+        if (drawn.isValid()) {
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            const QByteArray bytes = drawn.uncompressedData();
+            if (bytes.size() == image.sizeInBytes()) {
+                std::memcpy(image.bits(), bytes.constData(), bytes.size());
+                return image;
+            }
+        }
+    }
+    return DrawSvg(":/icons/" + name + ".svg", size);
+}
+
+/// Takes the picture for each size when it is first shown.
 class SvgIcon : public QIconEngine {
 public:
-    explicit SvgIcon(QString path) : path_(std::move(path)) {}
+    explicit SvgIcon(QString name) : name_(std::move(name)) {}
 
-    QIconEngine* clone() const override { return new SvgIcon(path_); }
+    QIconEngine* clone() const override { return new SvgIcon(name_); }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
@@ -38,20 +58,12 @@ public:
 private:
     QPixmap Draw(QSize size, bool disabled) const
     {
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QSvgRenderer renderer(path_);
-        renderer.setAspectRatioMode(Qt::KeepAspectRatio);
-        QPainter painter(&image);
-        renderer.render(&painter);
-        painter.end();
-
-        const QPixmap picture = QPixmap::fromImage(image);
+        const QPixmap picture = QPixmap::fromImage(Picture(name_, size));
         const QStyleOption option;
         return disabled ? QApplication::style()->generatedIconPixmap(QIcon::Disabled, picture, &option) : picture;
     }
 
-    QString path_;
+    QString name_;
     std::map<std::tuple<int, int, bool>, QPixmap> drawn_;
 };
 
@@ -115,7 +127,7 @@ QFont Font(const QString& name, double points, bool bold)
 
 QIcon Icon(const QString& name)
 {
-    return QIcon(new SvgIcon(":/icons/" + name + ".svg"));
+    return QIcon(new SvgIcon(name));
 }
 
 QColor ToQColor(Colour colour)

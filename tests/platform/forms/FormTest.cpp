@@ -5,6 +5,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Placement.h"
+#include "platform/forms/SvgPicture.h"
 #include "platform/os/SettingsStore.h"
 #include "support/TempFolder.h"
 #include "support/Widgets.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QResource>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -151,6 +153,18 @@ TEST(Icons, NoneIsBlank)
         const QImage drawn = Icon(picture.baseName()).pixmap(32).toImage().convertToFormat(blank.format());
         EXPECT_EQ(drawn.size(), blank.size());
         EXPECT_NE(drawn, blank) << picture.baseName();
+    }
+}
+
+/// The pictures that the build drew beforehand are those that the program would draw, at every size.
+TEST(Icons, DrawnBeforehandAsNow)
+{
+    for (const QFileInfo& picture : QDir(":/icons").entryInfoList()) {
+        EXPECT_TRUE(QResource(":/icon-pictures/32/" + picture.baseName() + ".argb").isValid()) << picture.baseName();
+        for (const int side : {16, 24, 32, 48, 64, 128}) {
+            const QImage now = DrawSvg(picture.filePath(), QSize(side, side));
+            EXPECT_EQ(Icon(picture.baseName()).pixmap(side).toImage(), now) << picture.baseName() << " at " << side;
+        }
     }
 }
 
