@@ -137,10 +137,16 @@ void frmQVView::ViewData()
     if (isHidden())
         ShowOrHide();
     const bool showMemo = built && gMemoEnabled;
-    if (isVisible() && !windowHandle()->isExposed()) // the first card is painted before the memo window is made
-        memo.FollowOncePainted(*sprData.viewport(), RACE_KEY, showMemo, [this] { raise(); });
-    else if (memo.Follow(RACE_KEY, showMemo))
+    // A memo window that opens by itself is not to keep the keyboard, even where the desktop gives it the keyboard:
+    // the next race would take it for one that the user is typing in, and close and open it again.
+    const auto keepKeyboard = [this] {
         raise();
+        activateWindow();
+    };
+    if (isVisible() && !windowHandle()->isExposed()) // the first card is painted before the memo window is made
+        memo.FollowOncePainted(*sprData.viewport(), RACE_KEY, showMemo, keepKeyboard);
+    else if (memo.Follow(RACE_KEY, showMemo))
+        keepKeyboard();
     ShowOrHide();
 }
 

@@ -173,6 +173,17 @@ TEST_F(NotesTest, TheMemoWindowFollowsTheRaceAndClosesWithTheMainWindow)
     EXPECT_THAT(Memos(), ElementsAre(kToday + "三", kToday + "二"));
 }
 
+TEST_F(NotesTest, AMemoWindowThatOpensByItselfLeavesTheKeyboardAndMovesToTheNextRace)
+{
+    OpenWithMemo();
+    const QPointer<QWidget> memo = ShownWindow("frmQVMemo");
+    ASSERT_TRUE(WaitFor([&] { return view->isActiveWindow(); }));
+    ChooseRace(*view, kRace2Name);
+    EXPECT_EQ(MemoTitle(), "中山 02R - QVMEMO");
+    EXPECT_EQ(ShownWindow("frmQVMemo"), memo) << "the same window, without a flicker";
+    EXPECT_TRUE(view->isActiveWindow());
+}
+
 TEST_F(NotesTest, AHandOverTakesTheKeyboardFromTheMemoAndBringsBackAMinimisedOne)
 {
     gMemoEnabled = true;
