@@ -3,6 +3,7 @@
 #include "app/Guard.h"
 #include "grid/OfferedFields.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/Look.h"
 
 #include <QBoxLayout>
 #include <QProxyStyle>
@@ -25,19 +26,11 @@ const Heading kOrder = {"表示順", 1080};
 
 constexpr int kTickCol = 3;
 
-/// The style that draws, under the proxies that the program and the desktop put over it.
-QString DrawingStyle(const QStyle* style)
-{
-    while (const auto* proxy = qobject_cast<const QProxyStyle*>(style))
-        style = proxy->baseStyle();
-    return style->name();
-}
-
 /// With the style's own padding the nine pages would not fit into the editor. It stands right on the drawing style: a
 /// desktop's proxy in between would draw the labels with that proxy's own padding, wider than the tabs are measured.
 class NarrowTabs : public QProxyStyle {
 public:
-    explicit NarrowTabs(QTabBar& tabs) : QProxyStyle(DrawingStyle(tabs.style())) { setParent(&tabs); }
+    explicit NarrowTabs(QTabBar& tabs) : QProxyStyle(DrawingStyle(*tabs.style()).name()) { setParent(&tabs); }
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {

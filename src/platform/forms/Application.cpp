@@ -91,10 +91,7 @@ class ProgramStyle : public QProxyStyle {
 public:
     explicit ProgramStyle(const QString& key) : QProxyStyle(key)
     {
-        const QStyle* base = baseStyle();
-        while (const auto* proxy = qobject_cast<const QProxyStyle*>(base))
-            base = proxy->baseStyle();
-        fusion_ = base->inherits("QFusionStyle");
+        fusion_ = DrawingStyle(*baseStyle()).inherits("QFusionStyle");
     }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QResource>
 #include <QStyle>
 #include <QStyleOption>
@@ -138,6 +139,14 @@ QColor ToQColor(Colour colour)
 Colour ToColour(const QColor& colour)
 {
     return Rgb(colour.red(), colour.green(), colour.blue());
+}
+
+const QStyle& DrawingStyle(const QStyle& style)
+{
+    const QStyle* drawing = &style;
+    while (const auto* proxy = qobject_cast<const QProxyStyle*>(drawing))
+        drawing = proxy->baseStyle();
+    return *drawing;
 }
 
 void SetForeColor(QWidget& control, Colour colour)

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QIcon>
 
+class QStyle;
 class QWidget;
 
 namespace qv {
@@ -21,6 +22,9 @@ QIcon Icon(const QString& name);
 
 QColor ToQColor(Colour colour);
 Colour ToColour(const QColor& colour);
+
+/// The style that draws, under the proxies that the program and the desktop put over it.
+const QStyle& DrawingStyle(const QStyle& style);
 
 /// Gives a control its own colours, whatever the desktop's theme.
 void SetForeColor(QWidget& control, Colour colour);
