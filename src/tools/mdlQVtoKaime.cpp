@@ -217,6 +217,17 @@ void ShellBetAddin(const Move& move)
                  {move.waitingFile, gHandOverFile});
 }
 
+/// ExchangeMismatch, for an add-in that is known to be registered.
+QString MismatchOfRegistered()
+{
+    const QString linked = DBOpn(gQVDB).FileOf(kExchangeTable);
+    const QString handed = ExchangeFile();
+    const auto linkedId = IdOfFile(linked);
+    const auto handedId = IdOfFile(handed);
+    const bool differ = linkedId && handedId && linkedId != handedId;
+    return differ ? kMismatch.arg(linked, QFileInfo(handed).absoluteFilePath()) : QString();
+}
+
 } // namespace
 
 QString HandOverDir()
@@ -226,14 +237,7 @@ QString HandOverDir()
 
 QString ExchangeMismatch()
 {
-    if (!CheckBetAddin())
-        return {};
-    const QString linked = DBOpn(gQVDB).FileOf(kExchangeTable);
-    const QString handed = ExchangeFile();
-    const auto linkedId = IdOfFile(linked);
-    const auto handedId = IdOfFile(handed);
-    const bool differ = linkedId && handedId && linkedId != handedId;
-    return differ ? kMismatch.arg(linked, QFileInfo(handed).absoluteFilePath()) : QString();
+    return CheckBetAddin() ? MismatchOfRegistered() : QString();
 }
 
 HandOverResult ExecBetHandOver(const std::function<void()>& store, const QString& folder)
@@ -241,7 +245,8 @@ HandOverResult ExecBetHandOver(const std::function<void()>& store, const QString
     // Only the commit of the outermost transaction is one that a kill cannot take back.
     if (SharedWorkspace().InTransaction())
         throw Error(err::kInternal, "トランザクションの中では投票アドインを起動できません。");
-    if (const QString mismatch = ExchangeMismatch(); !mismatch.isEmpty())
+    const bool registered = CheckBetAddin();
+    if (const QString mismatch = registered ? MismatchOfRegistered() : QString(); !mismatch.isEmpty())
         throw Error(err::kInvalidArgument, mismatch);
 
     Transaction transaction(SharedWorkspace());
@@ -250,7 +255,7 @@ HandOverResult ExecBetHandOver(const std::function<void()>& store, const QString
     auto result = HandOverResult::NoAddin;
     std::optional<Move> move;
     Guard("ExecBetHandOver", [&] {
-        if (!CheckBetAddin())
+        if (!registered)
             return;
         result = HandOverResult::Failed;
         const QString program = ProgramPath(gAddinInfo.Item("パス"));
