@@ -89,6 +89,7 @@ public:
             cells.installEventFilter(&watch_);
             Present(*cells.window());
             Paint(races_.other);
+            Settle();
         };
         return {change, prepare};
     }
@@ -108,6 +109,16 @@ private:
         Show(key);
         DoEvents();
         Require(watch_.painted, "a painted card");
+    }
+
+    /// What the card put off until it was painted, the memo window for one, is done before the change that is timed.
+    static void Settle()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible())
+                Require(QTest::qWaitForWindowExposed(window), "every window on the screen");
+        }
+        DoEvents();
     }
 
     PaintWatch watch_;
