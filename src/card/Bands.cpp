@@ -36,12 +36,9 @@ protected:
 
 QFrame* MakeShape(const QString& name, QLabel* label, int margin)
 {
-    auto* shape = Make<QFrame>(name);
+    auto* shape = Make<Holder>(name, label, QMargins(margin, 0, margin, 0));
     shape->setFrameShape(QFrame::StyledPanel);
     shape->setFixedHeight(kBoxHeight);
-    auto* layout = new QHBoxLayout(shape);
-    layout->setContentsMargins(margin, 0, margin, 0);
-    layout->addWidget(label);
     return shape;
 }
 

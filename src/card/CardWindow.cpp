@@ -95,21 +95,31 @@ bool CardWindow::Rebuild(const std::function<void(const Database&)>& build)
     const Working working(*this, "検索中です。しばらくお待ちください。");
     ShowProgress(true);
 
-    return Guard("ViewData", [&] {
+    const bool built = Guard("ViewData", [&] {
         const Spread::Edit onePicture(sprData);
         ClearCard();
         build(DBOpn(gQVDB));
     });
+    ShowOutline(); // after a failure, what the build had found before it failed, beside the empty card
+    return built;
 }
 
 void CardWindow::ClearCard()
 {
     sprData.SetSheet({});
-    Picture1.ShowWeather({});
-    Picture1.ShowGoing({});
-    Picture2.ShowLabel({});
-    Picture2.ShowHeaderLine({});
-    Command("mnuHarai").setEnabled(false);
+    outline_.emplace();
+}
+
+void CardWindow::ShowOutline()
+{
+    if (!outline_)
+        return;
+    const Outline outline = *std::exchange(outline_, std::nullopt);
+    Picture1.ShowWeather(outline.weather);
+    Picture1.ShowGoing(outline.going);
+    Picture2.ShowLabel(outline.label);
+    Picture2.ShowHeaderLine(outline.headerLine);
+    Command("mnuHarai").setEnabled(outline.payouts);
 }
 
 void CardWindow::FillCard(const Database& database)
@@ -118,7 +128,7 @@ void CardWindow::FillCard(const Database& database)
     sprData.SetSheet(Sheet(datView));
     if (datView.RecordCount() > 0) {
         SetStatus("番組データ取得中");
-        Picture2.ShowHeaderLine(ReadHeaderLine(database, family, RACE_KEY));
+        outline_->headerLine = ReadHeaderLine(database, family, RACE_KEY);
     }
     ViewCheckRace();
 
@@ -127,15 +137,19 @@ void CardWindow::FillCard(const Database& database)
     sprData.SetCellsVisible(true);
     interaction.SortByFinish();
 
-    Command("mnuHarai").setEnabled(HasPayouts(database, family, RACE_KEY));
-    Picture1.ShowWeather(ReadWeather(database, family, RACE_KEY));
-    Picture1.ShowGoing(ReadGoing(database, family, RACE_KEY));
+    outline_->payouts = HasPayouts(database, family, RACE_KEY);
+    outline_->weather = ReadWeather(database, family, RACE_KEY);
+    outline_->going = ReadGoing(database, family, RACE_KEY);
 }
 
 void CardWindow::ViewCheckRace()
 {
     const bool hasRunners = sprData.Cells().MaxRows() > 0;
-    Picture2.ShowLabel(hasRunners ? ReadRaceLabel(DBOpn(gQVDB), family, RACE_KEY) : RaceLabel());
+    RaceLabel label = hasRunners ? ReadRaceLabel(DBOpn(gQVDB), family, RACE_KEY) : RaceLabel();
+    if (outline_)
+        outline_->label = std::move(label);
+    else
+        Picture2.ShowLabel(label);
 }
 
 QString CardWindow::RunnerField(int row, const QString& field) const

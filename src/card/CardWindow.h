@@ -9,6 +9,8 @@
 #include "platform/forms/Form.h"
 #include "platform/spread/Spread.h"
 
+#include <optional>
+
 class QToolBar;
 
 namespace qv {
@@ -79,8 +81,21 @@ protected:
     bool Form_Unload() override;
 
 private:
+    /// What the bands and the payout command are to say of the race on show. A build collects it and puts it on the
+    /// window as the card ends, so that each of them changes once, with the card, and the window is laid out once.
+    struct Outline {
+        QString weather;
+        QString going;
+        QString headerLine;
+        RaceLabel label;
+        bool payouts = false;
+    };
+
     void ClearCard();
+    void ShowOutline();
     void ResignCurrent();
+
+    std::optional<Outline> outline_; ///< Only while a build runs.
 };
 
 } // namespace qv

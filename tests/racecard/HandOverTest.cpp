@@ -98,7 +98,8 @@ TEST_F(HandOverTest, EventsInTheMiddleOfABuildChangeNeitherWindow)
     HandOver(kPastRace);
     view->handOver.timView.stop();
 
-    // A build switches the payout command off at its start and on again near its end.
+    // As a build ends, with both windows still disabled, it switches the payout command on for a race with payouts.
+    view->Command("mnuHarai").setEnabled(false);
     int interruptions = 0;
     const QObject listener;
     QObject::connect(&view->Command("mnuHarai"), &QAction::enabledChanged, &listener, [&] {
@@ -112,7 +113,8 @@ TEST_F(HandOverTest, EventsInTheMiddleOfABuildChangeNeitherWindow)
     });
     view->ViewData();
 
-    EXPECT_EQ(interruptions, 2);
+    EXPECT_EQ(interruptions, 1);
+    EXPECT_TRUE(view->Command("mnuHarai").isEnabled());
     EXPECT_TRUE(HandOverWaits());
     EXPECT_EQ(view->Selection().Title(), kRace1Name.Title());
     EXPECT_EQ(Past()->tabView.SelectedCaption(), "出馬表");

@@ -1,6 +1,9 @@
 #include "platform/forms/Controls.h"
 
 #include <QBoxLayout>
+#include <QEvent>
+
+#include <utility>
 
 namespace qv {
 
@@ -23,6 +26,57 @@ QLabel* MakeBoxedLabel(const QString& name, const QString& text)
     label->setFrameShape(QFrame::StyledPanel);
     label->setAlignment(Qt::AlignCenter);
     return label;
+}
+
+Holder::Holder(QWidget* held, QMargins margins) : held_(held), margins_(margins)
+{
+    held_->setParent(this);
+    heights_ = Heights();
+}
+
+QSize Holder::sizeHint() const
+{
+    return Around(held_->sizeHint());
+}
+
+QSize Holder::minimumSizeHint() const
+{
+    return Around(held_->minimumSizeHint());
+}
+
+bool Holder::event(QEvent* event)
+{
+    // What the held widget asks of its place; only a new height concerns the frame's.
+    if (event->type() == QEvent::LayoutRequest) {
+        if (const QSize heights = Heights(); std::exchange(heights_, heights) != heights)
+            updateGeometry();
+        return true;
+    }
+    return QFrame::event(event);
+}
+
+void Holder::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    held_->setGeometry(contentsRect().marginsRemoved(margins_));
+}
+
+QSize Holder::Around(QSize size) const
+{
+    // As a layout would take them.
+    const QSizePolicy policy = held_->sizePolicy();
+    if (policy.horizontalPolicy() == QSizePolicy::Ignored)
+        size.setWidth(0);
+    if (policy.verticalPolicy() == QSizePolicy::Ignored)
+        size.setHeight(0);
+    return size.grownBy(contentsMargins() + margins_);
+}
+
+QSize Holder::Heights() const
+{
+    if (held_->sizePolicy().verticalPolicy() == QSizePolicy::Ignored)
+        return {}; // the frame's place alone sets its height
+    return {held_->sizeHint().height(), held_->minimumSizeHint().height()};
 }
 
 QPushButton* MakeButton(const QString& name, const QString& caption, Handler click)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
@@ -26,6 +27,30 @@ QLabel* MakeLabel(const QString& name, const QString& text = {});
 
 /// The same with a border and centred text.
 QLabel* MakeBoxedLabel(const QString& name, const QString& text = {});
+
+/// A frame that one widget fills, inside `margins`, without a layout. A label whose text changes with every race then
+/// repaints its own place and no more, where in a layout each new text would lay out the whole window again. The
+/// frame's hints are the widget's, as a layout would take them; it follows a change of the widget's height, not of its
+/// width.
+class Holder : public QFrame {
+public:
+    explicit Holder(QWidget* held, QMargins margins = {});
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QSize Around(QSize size) const;
+    QSize Heights() const;
+
+    QWidget* held_;
+    QMargins margins_;
+    QSize heights_;
+};
 
 /// A button that does not answer Enter unless it is made the default.
 QPushButton* MakeButton(const QString& name, const QString& caption, Handler click);

@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QValidator>
 
 #include <algorithm>
@@ -54,12 +55,22 @@ MemoBox::MemoBox()
 
 void MemoBox::SetText(const QString& text)
 {
+    if (Shows(text))
+        return; // laid out and painted anew, it would look the same
     given_ = text;
     clear();
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     ChooseWrap(text.size());
     setPlainText(text);
     document()->setModified(false);
+}
+
+bool MemoBox::Shows(const QString& text) const
+{
+    const QTextCursor cursor = textCursor();
+    return text == given_ && !document()->isModified() && !document()->isUndoAvailable() &&
+           !document()->isRedoAvailable() && cursor.position() == 0 && !cursor.hasSelection() &&
+           verticalScrollBar()->value() == 0 && horizontalScrollBar()->value() == 0;
 }
 
 QString MemoBox::Text() const

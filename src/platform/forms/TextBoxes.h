@@ -37,6 +37,9 @@ protected:
     QMimeData* createMimeDataFromSelection() const override;
 
 private:
+    /// True while the box shows `text` just as it was set: not edited, the cursor and the view at its start.
+    bool Shows(const QString& text) const;
+
     /// Before the text grows to that length.
     void ChooseWrap(qsizetype length);
 

@@ -3,7 +3,10 @@
 #include "support/Widgets.h"
 
 #include <QTest>
+#include <QTextDocument>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace qv::test {
 namespace {
@@ -44,6 +47,25 @@ TEST(MemoBox, ChangesNothingButTheLineBreaksOfAnEditedText)
     QTest::keyClick(&box, Qt::Key_Return);
     QTest::keyClick(&box, Qt::Key_Return, Qt::ShiftModifier);
     EXPECT_EQ(box.Text(), "a\u00a0b\u2028c\r\nd\r\n\r\n\r\n");
+}
+
+TEST(MemoBox, ShowsTheSameTextAfreshOnceItWasTouched)
+{
+    const std::pair<const char*, std::function<void(MemoBox&)>> touches[] = {
+        {"typed and undone", [](MemoBox& box) { QTest::keyClicks(&box, "x"), box.undo(); }},
+        {"cursor moved", [](MemoBox& box) { box.moveCursor(QTextCursor::End); }},
+        {"all selected", [](MemoBox& box) { box.selectAll(); }},
+    };
+    for (const auto& [touch, apply] : touches) {
+        MemoBox box;
+        box.SetText("ab\ncd");
+        apply(box);
+        box.SetText("ab\ncd");
+        EXPECT_EQ(box.textCursor().position(), 0) << touch;
+        EXPECT_FALSE(box.textCursor().hasSelection()) << touch;
+        EXPECT_FALSE(box.document()->isUndoAvailable() || box.document()->isRedoAvailable()) << touch;
+        EXPECT_EQ(box.Text(), "ab\ncd") << touch;
+    }
 }
 
 TEST(EditableList, NeitherCompletesNorLearns)
