@@ -12,6 +12,7 @@
 #include "platform/forms/Placement.h"
 
 #include <QBoxLayout>
+#include <QScopeGuard>
 #include <QToolBar>
 
 #include <algorithm>
@@ -98,7 +99,11 @@ bool CardWindow::Rebuild(const std::function<void(const Database&)>& build)
     const bool built = Guard("ViewData", [&] {
         const Spread::Edit onePicture(sprData);
         ClearCard();
-        build(DBOpn(gQVDB));
+        const Database database = DBOpn(gQVDB);
+        // The card and what the bands say of it from one moment of the files, which are locked once for all of it.
+        snapshot_.emplace(database);
+        const auto readDone = qScopeGuard([this] { snapshot_.reset(); });
+        build(database);
     });
     ShowOutline(); // after a failure, what the build had found before it failed, beside the empty card
     return built;
@@ -130,7 +135,7 @@ void CardWindow::FillCard(const Database& database)
         SetStatus("番組データ取得中");
         outline_->headerLine = ReadHeaderLine(database, family, RACE_KEY);
     }
-    ViewCheckRace();
+    ViewCheckRace(database);
 
     SetStatus("一覧表オープン");
     ViewSpreadData(RACE_KEY, sprData, datView, true);
@@ -144,8 +149,13 @@ void CardWindow::FillCard(const Database& database)
 
 void CardWindow::ViewCheckRace()
 {
+    ViewCheckRace(DBOpn(gQVDB));
+}
+
+void CardWindow::ViewCheckRace(const Database& database)
+{
     const bool hasRunners = sprData.Cells().MaxRows() > 0;
-    RaceLabel label = hasRunners ? ReadRaceLabel(DBOpn(gQVDB), family, RACE_KEY) : RaceLabel();
+    RaceLabel label = hasRunners ? ReadRaceLabel(database, family, RACE_KEY) : RaceLabel();
     if (outline_)
         outline_->label = std::move(label);
     else

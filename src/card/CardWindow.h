@@ -6,6 +6,7 @@
 #include "card/StatusBar.h"
 #include "card/TabStrip.h"
 #include "ext/SpreadHelper.h"
+#include "platform/engine/Workspace.h"
 #include "platform/forms/Form.h"
 #include "platform/spread/Spread.h"
 
@@ -42,6 +43,7 @@ public:
 
     /// Fills the box of the race's watch label.
     void ViewCheckRace();
+    void ViewCheckRace(const Database& database);
 
     /// What a row of the card says under one of the fields that every card starts with.
     QString RunnerField(int row, const QString& field) const;
@@ -61,7 +63,10 @@ public:
     void SetStatus(const QString& text) override { stbStatus.SetText(text); }
     void ShowProgress(bool visible) override { stbStatus.ShowProgress(visible); }
     void StartProgress(int steps) override { stbStatus.StartProgress(steps); }
-    void StepProgress() override { stbStatus.StepProgress(); }
+    void StepProgress() override
+    {
+        stbStatus.StepProgress([this] { snapshot_.reset(); }); // what runs in between may write, or wait long
+    }
 
 protected:
     CardWindow(const QString& name, TableFamily family);
@@ -95,7 +100,8 @@ private:
     void ShowOutline();
     void ResignCurrent();
 
-    std::optional<Outline> outline_; ///< Only while a build runs.
+    std::optional<Outline> outline_;   ///< Only while a build runs.
+    std::optional<Snapshot> snapshot_; ///< While a build reads, until events run.
 };
 
 } // namespace qv

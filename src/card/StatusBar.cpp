@@ -45,11 +45,13 @@ void StatusBar::StartProgress(int steps)
     prgbWait->setRange(0, steps);
 }
 
-void StatusBar::StepProgress()
+void StatusBar::StepProgress(const std::function<void()>& beforeEvents)
 {
     ++step_;
     if (!pacer_ || !pacer_->Due())
         return;
+    if (beforeEvents)
+        beforeEvents();
     prgbWait->setValue(step_);
     prgbWait->show();
     DoEvents();

@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QStatusBar>
 
+#include <functional>
 #include <optional>
 
 namespace qv {
@@ -21,7 +22,8 @@ public:
 
     void ShowProgress(bool visible);
     void StartProgress(int steps);
-    void StepProgress();
+    /// Shows the step once the work has lasted long enough, and lets events run; `beforeEvents` runs just before.
+    void StepProgress(const std::function<void()>& beforeEvents = {});
 
 private:
     void ShowClock();

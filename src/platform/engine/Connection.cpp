@@ -71,7 +71,42 @@ void Connection::RequireWholePages(const QString& schema, const QString& file)
 void Connection::SetLockWait(LockWait wait)
 {
     wait_ = wait;
-    sqlite3_busy_timeout(handle_.get(), static_cast<int>(wait.count()));
+    sqlite3_busy_timeout(handle_.get(), snapshot_ ? 0 : static_cast<int>(wait.count()));
+}
+
+Result Connection::Run(const Sql& statement)
+{
+    const auto run = [&] { return Prepare(statement.text).statement.Run(statement.values); };
+    if (!snapshot_)
+        return run();
+    try {
+        if (Prepare(statement.text).statement.Writes())
+            EndSnapshot();
+        return run();
+    } catch (const Error& error) {
+        // Rows come only after every lock is had, so none of the result is lost.
+        if (!snapshot_ || error.Number() != err::kLocked)
+            throw;
+        EndSnapshot();
+        return run();
+    }
+}
+
+void Connection::BeginSnapshot()
+{
+    if (snapshot_ || InTransaction())
+        return;
+    RunScript("BEGIN DEFERRED");
+    snapshot_ = true;
+    SetLockWait(wait_);
+}
+
+void Connection::EndSnapshot() noexcept
+{
+    if (!std::exchange(snapshot_, false))
+        return;
+    Abandon("COMMIT"); // it wrote nothing
+    SetLockWait(wait_);
 }
 
 void Connection::ReadLinks()
@@ -125,6 +160,10 @@ Connection::Prepared& Connection::Prepare(const QString& text)
         try {
             return statements_.emplace(text, Compile(text)).first->second;
         } catch (const Error& error) {
+            if (snapshot_ && error.Number() == err::kLocked) { // reading the schema of a linked file
+                EndSnapshot();
+                continue;
+            }
             if (error.Number() != err::kNoSuchTable)
                 throw;
             ReadLinks();
@@ -162,6 +201,7 @@ void Connection::NoteUse(const char* schema, const char* table)
 
 void Connection::RunScript(const QString& script)
 {
+    EndSnapshot();
     if (sqlite3_exec(handle_.get(), script.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
         throw LastFailure(handle_.get());
 }

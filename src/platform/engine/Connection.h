@@ -41,8 +41,15 @@ public:
     void SetLockWait(LockWait wait);
 
     Prepared& Prepare(const QString& text);
-    Result Run(const Sql& statement) { return Prepare(statement.text).statement.Run(statement.values); }
+    Result Run(const Sql& statement);
     void RunScript(const QString& script);
+
+    // A read snapshot: the statements in it see the files as they were at one moment, and each file is locked once
+    // for all of them. It waits for no lock while it holds one: a statement that would wait ends it first, and so
+    // does a write, a script or a transaction.
+    void BeginSnapshot();
+    void EndSnapshot() noexcept;
+    bool InSnapshot() const { return snapshot_; }
 
     /// False for a stored query.
     bool IsTable(const QString& name) const;
@@ -68,6 +75,8 @@ private:
 
     std::map<QString, QString> links_; ///< The file of each linked table.
     QStringList attached_;             ///< Each under its path as schema name.
+
+    bool snapshot_ = false;
 
     std::unordered_map<QString, Prepared> statements_;
     QStringList* usedSchemas_ = nullptr; ///< While a statement is being compiled.

@@ -43,6 +43,7 @@ public:
 private:
     friend class Workspace;
     friend class Recordset;
+    friend class Snapshot;
 
     Connection& Opened() const;
     Result Run(const Sql& statement, LockWait wait) const;

@@ -41,6 +41,7 @@ std::shared_ptr<Connection> Workspace::Connect(const QString& path, LockWait wai
     if (const auto open = connections_.find(file); open != connections_.end())
         return open->second.lock();
 
+    EndSnapshots(); // an open may wait, or compact the file after asking the user
     auto connection = std::make_shared<Connection>(path, wait);
     connection->AttachLinks();
     connections_[file] = connection;
@@ -98,6 +99,7 @@ std::shared_ptr<Connection> Workspace::Route(Connection& home, const QString& st
 bool Workspace::Enlist(Connection& connection)
 {
     RequireIntact();
+    connection.EndSnapshot();
     if (connection.InTransaction())
         return false;
     connection.RunScript("BEGIN;" + QString("SAVEPOINT nested;").repeated(depth_ - 1));
@@ -114,6 +116,7 @@ void Workspace::RequireIntact() const
 
 void Workspace::BeginTrans()
 {
+    EndSnapshots();
     RequireIntact();
     for (const auto& connection : enlisted_)
         connection->RunScript("SAVEPOINT nested");
@@ -159,6 +162,14 @@ void Workspace::Rollback() noexcept
         enlisted_.clear();
 }
 
+void Workspace::EndSnapshots() noexcept
+{
+    for (const auto& [file, connection] : connections_) {
+        if (const auto open = connection.lock())
+            open->EndSnapshot();
+    }
+}
+
 Workspace& DefaultWorkspace()
 {
     static Workspace workspace;
@@ -181,6 +192,20 @@ void Transaction::Commit()
     if (!workspace_)
         throw Error(err::kNoTransaction, "トランザクションは既に終了しています。");
     std::exchange(workspace_, nullptr)->CommitTrans();
+}
+
+Snapshot::Snapshot(const Database& database)
+{
+    if (!database || database.workspace_->InTransaction() || database.connection_->InTransaction())
+        return; // nothing to read, a transaction's own reads, or a snapshot already
+    connection_ = database.connection_;
+    connection_->BeginSnapshot();
+}
+
+void Snapshot::End() noexcept
+{
+    if (const auto connection = std::exchange(connection_, nullptr))
+        connection->EndSnapshot();
 }
 
 } // namespace qv

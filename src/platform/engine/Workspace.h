@@ -42,6 +42,8 @@ private:
     bool Enlist(Connection& connection);
     void RequireIntact() const;
 
+    void EndSnapshots() noexcept;
+
     std::map<FileId, std::weak_ptr<Connection>> connections_;
     std::vector<std::shared_ptr<Connection>> enlisted_;
     int depth_ = 0;
@@ -60,6 +62,21 @@ public:
 
 private:
     Workspace* workspace_;
+};
+
+/// The database's statements read one moment of its files, and lock each once, until this ends: at the latest when it
+/// is destroyed, sooner where a statement would wait for a lock, writes or runs a script, or when a transaction begins
+/// or another file is opened. Inside a transaction it does nothing.
+class Snapshot {
+public:
+    explicit Snapshot(const Database& database);
+    ~Snapshot() { End(); }
+    Q_DISABLE_COPY_MOVE(Snapshot)
+
+    void End() noexcept;
+
+private:
+    std::shared_ptr<Connection> connection_;
 };
 
 /// Compacts a database into the new file `workFile`, which then takes its place in one step. After an Error the
