@@ -57,7 +57,11 @@ QString Digits(double magnitude, int decimals, int wholeDigits, bool thousands)
     // 1.15 is stored a little below itself; the nudge lets it round as it reads.
     const double scaled = magnitude * std::pow(10.0, decimals);
     const double rounded = std::round(scaled < 1e13 ? scaled * (1 + 4e-15) : scaled);
-    QString text = QString::number(rounded, 'f', 0).rightJustified(wholeDigits + decimals, u'0');
+    // Below 2^53 the whole number is exact, and its digits come much quicker from an integer.
+    constexpr double kExactWhole = 9'007'199'254'740'992.0;
+    QString text =
+        (rounded < kExactWhole ? QString::number(static_cast<qint64>(rounded)) : QString::number(rounded, 'f', 0))
+            .rightJustified(wholeDigits + decimals, u'0');
     const qsizetype point = text.size() - decimals;
     if (decimals > 0)
         text.insert(point, u'.');
