@@ -61,6 +61,7 @@ TabStrip::TabStrip()
 void TabStrip::Add(const QString& caption, const QIcon& icon)
 {
     tabs_.push_back({caption, icon});
+    contentWidths_.clear();
     updateGeometry();
     update();
 }
@@ -71,6 +72,7 @@ void TabStrip::Remove(const QString& caption, int from)
     if (index < 0)
         return;
     tabs_.erase(tabs_.begin() + index);
+    contentWidths_.clear();
     updateGeometry();
     update();
     if (index < selected_) {
@@ -112,11 +114,17 @@ int TabStrip::heightForWidth(int width) const
     return tabs_.empty() ? RowHeight() : Arrange(width).back().bottom() + 1;
 }
 
-int TabStrip::ContentWidth(const Tab& tab) const
+int TabStrip::ContentWidth(int index) const
 {
-    // Measured afresh each time, for the font may change while the program runs.
-    const int iconWidth = tab.icon.isNull() ? 0 : kIconSize + kIconGap;
-    return iconWidth + fontMetrics().horizontalAdvance(tab.caption) + 1;
+    if (contentWidths_.size() != tabs_.size() || measuredWith_ != font()) {
+        contentWidths_.clear();
+        measuredWith_ = font();
+        for (const Tab& tab : tabs_) {
+            const int iconWidth = tab.icon.isNull() ? 0 : kIconSize + kIconGap;
+            contentWidths_.push_back(iconWidth + fontMetrics().horizontalAdvance(tab.caption) + 1);
+        }
+    }
+    return contentWidths_[index];
 }
 
 int TabStrip::RowHeight() const
@@ -129,8 +137,8 @@ std::vector<QRect> TabStrip::Arrange(int width) const
 {
     const int rowHeight = RowHeight();
     std::vector<int> widths;
-    for (const Tab& tab : tabs_)
-        widths.push_back(std::min(ContentWidth(tab) + 2 * kPadding, width));
+    for (int index = 0; index < std::ssize(tabs_); ++index)
+        widths.push_back(std::min(ContentWidth(index) + 2 * kPadding, width));
 
     const std::vector<int> rows = BalanceRows(widths, width);
     std::vector<QRect> rects;
@@ -168,8 +176,11 @@ void TabStrip::MoveState(int& state, int index)
 
 bool TabStrip::event(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange ||
+        event->type() == QEvent::ScreenChangeInternal) {
+        contentWidths_.clear();
         updateGeometry();
+    }
     if (event->type() == QEvent::MouseMove)
         MoveState(hovered_, TabAt(static_cast<QMouseEvent*>(event)->pos()));
     else if (event->type() == QEvent::Leave)
@@ -213,7 +224,7 @@ void TabStrip::PaintTab(QPainter& painter, int index, const QRect& rect) const
     painter.setBrush(selected ? Faded(accent, 0.28F) : Faded(ink, index == hovered_ ? 0.14F : 0.06F));
     painter.drawRoundedRect(QRectF(rect).adjusted(1.5, 1.5, -1.5, -1.5), 4, 4);
 
-    QRect content(0, 0, std::min(ContentWidth(tab), rect.width() - 2 * kPadding), rect.height());
+    QRect content(0, 0, std::min(ContentWidth(index), rect.width() - 2 * kPadding), rect.height());
     content.moveCenter(rect.center());
     if (!tab.icon.isNull()) {
         tab.icon.paint(&painter, content.left(), rect.top() + (rect.height() - kIconSize) / 2, kIconSize, kIconSize);

@@ -45,7 +45,7 @@ private:
         QIcon icon;
     };
 
-    int ContentWidth(const Tab& tab) const;
+    int ContentWidth(int index) const;
     int RowHeight() const;
 
     std::vector<QRect> Arrange(int width) const;
@@ -54,6 +54,10 @@ private:
     void PaintTab(QPainter& painter, int index, const QRect& rect) const;
 
     std::vector<Tab> tabs_;
+    // A layout asks for the arrangement many times over; measuring every caption each time would cost more than all
+    // else it does. What the font or the screen changes is measured again.
+    mutable std::vector<int> contentWidths_;
+    mutable QFont measuredWith_;
     int selected_ = 0;
     int hovered_ = -1;
 };
