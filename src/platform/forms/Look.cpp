@@ -1,8 +1,9 @@
 #include "platform/forms/Look.h"
 
-#include "platform/forms/SvgPicture.h"
+#include "svg/SvgDraw.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIconEngine>
 #include <QPainter>
 #include <QProxyStyle>
@@ -16,8 +17,34 @@
 #include <cstring>
 #include <map>
 
+#include <dlfcn.h>
+
 namespace qv {
 namespace {
+
+/// Beside the program, or where the build made it. It stays loaded until the program ends.
+DrawSvgInto LoadDrawSvg()
+{
+    const QString beside = QCoreApplication::applicationDirPath() + "/" + QV_SVG_NAME;
+    void* library = dlopen(QFile::encodeName(beside).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        library = dlopen(QV_SVG_BUILT, RTLD_NOW | RTLD_LOCAL);
+    return library ? reinterpret_cast<DrawSvgInto>(dlsym(library, kDrawSvgInto)) : nullptr;
+}
+
+/// Without the module the picture stays empty, as that of a missing icon would.
+QImage DrawSvgNow(const QString& path, QSize size)
+{
+    static const DrawSvgInto draw = LoadDrawSvg();
+    QImage picture;
+    if (draw)
+        draw(path, size, picture);
+    if (picture.isNull()) {
+        picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+    }
+    return picture;
+}
 
 /// The picture drawn beforehand at this size, or else drawn now.
 QImage Picture(const QString& name, QSize size)
@@ -33,7 +60,7 @@ QImage Picture(const QString& name, QSize size)
             }
         }
     }
-    return DrawSvg(":/icons/" + name + ".svg", size);
+    return DrawSvgNow(":/icons/" + name + ".svg", size);
 }
 
 /// Takes the picture for each size when it is first shown.
