@@ -1,75 +1,79 @@
 #include "platform/spread/Printer.h"
 
 #include "platform/Error.h"
+#include "print/PrintJob.h"
 
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QCoreApplication>
+#include <QFile>
 
 #include <memory>
+
+#include <dlfcn.h>
 
 namespace qv {
 namespace {
 
 std::function<QString()> interceptor;
 
-/// Where none is set as the default, the first one.
-QPrinterInfo DefaultPrinter()
+struct PrintModule {
+    RunPrintJob run = nullptr;
+    DefaultPrinterPaper paper = nullptr;
+};
+
+/// Beside the program, or where the build made it. It stays loaded until the program ends.
+PrintModule LoadPrintModule()
 {
-    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
-    return printer.isNull() ? QPrinterInfo::printerInfo(QPrinterInfo::availablePrinterNames().value(0)) : printer;
+    const QString beside = QCoreApplication::applicationDirPath() + "/" + QV_PRINT_NAME;
+    void* library = dlopen(QFile::encodeName(beside).constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        library = dlopen(QV_PRINT_BUILT, RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        return {};
+    return {reinterpret_cast<RunPrintJob>(dlsym(library, kRunPrintJob)),
+            reinterpret_cast<DefaultPrinterPaper>(dlsym(library, kDefaultPrinterPaper))};
 }
 
-/// Null when there is none.
-std::unique_ptr<QPrinter> OpenPrinter()
+const PrintModule& Module()
 {
-    if (!interceptor) {
-        const QPrinterInfo info = DefaultPrinter();
-        return info.isNull() ? nullptr : std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    }
-    const QString file = interceptor();
-    if (file.isEmpty())
-        return nullptr;
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(file);
-    printer->setPageSize(QPageSize(QPageSize::A4));
-    return printer;
-}
-
-void Require(bool succeeded)
-{
-    if (!succeeded)
-        throw Error(err::kPrinter, "プリンタに出力できません");
+    static const PrintModule module = LoadPrintModule();
+    return module;
 }
 
 } // namespace
 
 void PrintSheet(const Sheet& sheet, const PrintOptions& options)
 {
-    const auto printer = OpenPrinter();
-    if (!printer)
-        throw Error(err::kPrinter, "使用できるプリンタがありません");
-
-    Printout printout(sheet, options, printer->pageLayout().pageSize());
-    printer->setDocName(options.header.value(0));
-    printer->setFullPage(true);
-    printer->setPageOrientation(printout.Orientation());
-    printer->setColorMode(options.colour ? QPrinter::Color : QPrinter::GrayScale);
-
-    QPainter painter;
-    Require(painter.begin(printer.get()));
-    painter.scale(printer->resolution() / kPixelsPerInch, printer->resolution() / kPixelsPerInch);
-    for (int page = 0; page < printout.PageCount(); ++page) {
-        Require(page == 0 || printer->newPage());
-        printout.PaintPage(painter, page);
+    PrintJob job;
+    if (interceptor) {
+        job.pdfFile = interceptor();
+        if (job.pdfFile.isEmpty())
+            throw Error(err::kPrinter, "使用できるプリンタがありません");
     }
-    Require(painter.end() && printer->printerState() != QPrinter::Error);
+    if (!Module().run)
+        throw Error(err::kPrinter, "印刷のライブラリを読み込めません");
+
+    std::unique_ptr<Printout> printout;
+    job.docName = options.header.value(0);
+    job.colour = options.colour;
+    job.layOut = [&](const QPageSize& paper) {
+        printout = std::make_unique<Printout>(sheet, options, paper);
+        return std::pair(printout->PageCount(), printout->Orientation());
+    };
+    job.paintPage = [&](QPainter& painter, int page) { printout->PaintPage(painter, page); };
+    switch (Module().run(job)) {
+    case PrintOutcome::Printed:
+        return;
+    case PrintOutcome::NoPrinter:
+        throw Error(err::kPrinter, "使用できるプリンタがありません");
+    case PrintOutcome::Failed:
+        break;
+    }
+    throw Error(err::kPrinter, "プリンタに出力できません");
 }
 
 QPageSize PrinterPaper()
 {
-    const QPageSize paper = interceptor ? QPageSize() : DefaultPrinter().defaultPageSize();
+    const QPageSize paper = interceptor || !Module().paper ? QPageSize() : Module().paper();
     return paper.isValid() ? paper : QPageSize(QPageSize::A4);
 }
 
