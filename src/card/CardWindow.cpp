@@ -96,8 +96,13 @@ bool CardWindow::Rebuild(const std::function<void(const Database&)>& build)
     const Working working(*this, "検索中です。しばらくお待ちください。");
     ShowProgress(true);
 
-    const bool built = Guard("ViewData", [&] {
+    return Guard("ViewData", [&] {
         const Spread::Edit onePicture(sprData);
+        // With the card; after a failure, what the build had found before it failed, beside the empty card.
+        const auto outlineShown = qScopeGuard([this] {
+            if (outline_)
+                ShowOutline(*std::exchange(outline_, std::nullopt));
+        });
         ClearCard();
         const Database database = DBOpn(gQVDB);
         // The card and what the bands say of it from one moment of the files, which are locked once for all of it.
@@ -105,8 +110,13 @@ bool CardWindow::Rebuild(const std::function<void(const Database&)>& build)
         const auto readDone = qScopeGuard([this] { snapshot_.reset(); });
         build(database);
     });
-    ShowOutline(); // after a failure, what the build had found before it failed, beside the empty card
-    return built;
+}
+
+void CardWindow::BeforeEventsInBuild()
+{
+    snapshot_.reset(); // what runs in between may write, or wait long
+    if (outline_)
+        ShowOutline(*outline_); // the new race's bands so far, as the window's caption already names it
 }
 
 void CardWindow::ClearCard()
@@ -115,16 +125,14 @@ void CardWindow::ClearCard()
     outline_.emplace();
 }
 
-void CardWindow::ShowOutline()
+void CardWindow::ShowOutline(const Outline& outline)
 {
-    if (!outline_)
-        return;
-    const Outline outline = *std::exchange(outline_, std::nullopt);
     Picture1.ShowWeather(outline.weather);
     Picture1.ShowGoing(outline.going);
     Picture2.ShowLabel(outline.label);
     Picture2.ShowHeaderLine(outline.headerLine);
-    Command("mnuHarai").setEnabled(outline.payouts);
+    if (auto* payouts = findChild<QAction*>("mnuHarai")) // it may not raise: it also runs as a failure unwinds
+        payouts->setEnabled(outline.payouts);
 }
 
 void CardWindow::FillCard(const Database& database)

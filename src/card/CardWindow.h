@@ -65,7 +65,7 @@ public:
     void StartProgress(int steps) override { stbStatus.StartProgress(steps); }
     void StepProgress() override
     {
-        stbStatus.StepProgress([this] { snapshot_.reset(); }); // what runs in between may write, or wait long
+        stbStatus.StepProgress([this] { BeforeEventsInBuild(); });
     }
 
 protected:
@@ -97,7 +97,8 @@ private:
     };
 
     void ClearCard();
-    void ShowOutline();
+    void ShowOutline(const Outline& outline);
+    void BeforeEventsInBuild();
     void ResignCurrent();
 
     std::optional<Outline> outline_;   ///< Only while a build runs.

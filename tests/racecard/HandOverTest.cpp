@@ -98,7 +98,7 @@ TEST_F(HandOverTest, EventsInTheMiddleOfABuildChangeNeitherWindow)
     HandOver(kPastRace);
     view->handOver.timView.stop();
 
-    // As a build ends, with both windows still disabled, it switches the payout command on for a race with payouts.
+    // A build that ends switches the payout command on for a race with payouts, before the card is shown.
     view->Command("mnuHarai").setEnabled(false);
     int interruptions = 0;
     const QObject listener;

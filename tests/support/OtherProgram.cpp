@@ -11,9 +11,10 @@ constexpr char kScript[] = R"(
 import sqlite3, sys, time
 database = sqlite3.connect(sys.argv[1], timeout=0, isolation_level=None)
 for line in sys.stdin:
-    if line.strip().isdigit():
-        time.sleep(int(line) / 1000)
-        database.execute("PRAGMA busy_timeout = 10000")
+    if line.split() and all(word.isdigit() for word in line.split()):
+        pause, wait = map(int, line.split())
+        time.sleep(pause / 1000)
+        database.execute("PRAGMA busy_timeout = %d" % wait)
         database.execute("COMMIT")
         continue
     try:
@@ -49,9 +50,9 @@ QString OtherProgram::Run(const QString& statement)
     return QString::fromUtf8(process_.readLine()).chopped(1);
 }
 
-void OtherProgram::CommitAfter(std::chrono::milliseconds time)
+void OtherProgram::CommitAfter(std::chrono::milliseconds time, std::chrono::milliseconds wait)
 {
-    process_.write(QByteArray::number(qint64{time.count()}) + '\n');
+    process_.write(QByteArray::number(qint64{time.count()}) + ' ' + QByteArray::number(qint64{wait.count()}) + '\n');
     process_.waitForBytesWritten();
 }
 

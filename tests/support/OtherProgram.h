@@ -16,8 +16,8 @@ public:
     /// Runs one statement; gives the first value of its result, "" without one, or "error: " and SQLite's words.
     QString Run(const QString& statement);
 
-    /// Returns at once; the other program commits after that time.
-    void CommitAfter(std::chrono::milliseconds time);
+    /// Returns at once; the other program commits after that time, waiting for locks up to `wait`.
+    void CommitAfter(std::chrono::milliseconds time, std::chrono::milliseconds wait = std::chrono::seconds(10));
 
 private:
     QProcess process_;

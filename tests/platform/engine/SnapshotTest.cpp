@@ -1,7 +1,5 @@
 #include "LinkedFiles.h"
 
-#include <QThread>
-
 namespace qv::test {
 namespace {
 
@@ -25,7 +23,7 @@ TEST_F(SnapshotTest, ReadsOneMomentOfTheFiles)
 TEST_F(SnapshotTest, LetsGoOfItsLocksRatherThanWaitForAnother)
 {
     // A loader that commits to sets.mdb first and then to main.mdb: it holds sets.mdb while it waits for the
-    // snapshot's lock on main.mdb, and the snapshot reads sets.mdb next.
+    // snapshot's lock on main.mdb, and the snapshot reads sets.mdb next. It gives up sooner than the snapshot would.
     OtherProgram loader("sets.mdb");
     for (const char* statement : {"ATTACH 'main.mdb' AS m", "BEGIN IMMEDIATE", "INSERT INTO sets VALUES ('new')",
                                   "INSERT INTO m.horses (id) VALUES (3)"})
@@ -33,8 +31,10 @@ TEST_F(SnapshotTest, LetsGoOfItsLocksRatherThanWaitForAnother)
     const Database database = Open();
     Snapshot snapshot(database);
     EXPECT_EQ(Count(database, "horses"), "2");
-    loader.CommitAfter(0ms);
-    QThread::msleep(300); // until it holds sets.mdb
+    loader.CommitAfter(0ms, 1s);
+    OtherProgram reader("sets.mdb");
+    ASSERT_TRUE(WaitFor([&] { return reader.Run("SELECT count(*) FROM sets").startsWith("error"); }))
+        << "the loader holds sets.mdb";
 
     EXPECT_EQ(Count(database, "sets"), "1");
     EXPECT_EQ(Count(database, "horses"), "3");
