@@ -2,12 +2,8 @@
 
 #include "network/PageGet.h"
 #include "platform/Error.h"
+#include "platform/os/Modules.h"
 #include "platform/text/Cp932.h"
-
-#include <QCoreApplication>
-#include <QFile>
-
-#include <dlfcn.h>
 
 #include <utility>
 
@@ -27,18 +23,11 @@ int Port(const QUrl& address)
     return address.port(IsSecure(address) ? kHttpsPort : kHttpPort);
 }
 
-/// Beside the program, or where the build made it. It stays loaded until the program ends.
 StartPageGet LoadPageGet()
 {
-    const QString beside = QCoreApplication::applicationDirPath() + "/" + QV_NETWORK_NAME;
-    void* library = dlopen(QFile::encodeName(beside).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!library)
-        library = dlopen(QV_NETWORK_BUILT, RTLD_NOW | RTLD_LOCAL);
-    const auto start = library ? reinterpret_cast<StartPageGet>(dlsym(library, kStartPageGet)) : nullptr;
-    if (!start) {
-        const char* reason = dlerror();
-        throw Error(err::kFileNotFound, "通信のライブラリを読み込めません: " + QString::fromLocal8Bit(reason));
-    }
+    const auto start = ModuleFunction<StartPageGet>(OpenModule(QV_NETWORK_NAME, QV_NETWORK_BUILT), kStartPageGet);
+    if (!start)
+        throw Error(err::kFileNotFound, "通信のライブラリを読み込めません: " + ModuleFailure());
     return start;
 }
 

@@ -1,9 +1,9 @@
 #include "platform/forms/Look.h"
 
+#include "platform/os/Modules.h"
 #include "svg/SvgDraw.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QIconEngine>
 #include <QPainter>
 #include <QProxyStyle>
@@ -17,25 +17,13 @@
 #include <cstring>
 #include <map>
 
-#include <dlfcn.h>
-
 namespace qv {
 namespace {
-
-/// Beside the program, or where the build made it. It stays loaded until the program ends.
-DrawSvgInto LoadDrawSvg()
-{
-    const QString beside = QCoreApplication::applicationDirPath() + "/" + QV_SVG_NAME;
-    void* library = dlopen(QFile::encodeName(beside).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!library)
-        library = dlopen(QV_SVG_BUILT, RTLD_NOW | RTLD_LOCAL);
-    return library ? reinterpret_cast<DrawSvgInto>(dlsym(library, kDrawSvgInto)) : nullptr;
-}
 
 /// Without the module the picture stays empty, as that of a missing icon would.
 QImage DrawSvgNow(const QString& path, QSize size)
 {
-    static const DrawSvgInto draw = LoadDrawSvg();
+    static const auto draw = ModuleFunction<DrawSvgInto>(OpenModule(QV_SVG_NAME, QV_SVG_BUILT), kDrawSvgInto);
     QImage picture;
     if (draw)
         draw(path, size, picture);

@@ -1,14 +1,10 @@
 #include "platform/spread/Printer.h"
 
 #include "platform/Error.h"
+#include "platform/os/Modules.h"
 #include "print/PrintJob.h"
 
-#include <QCoreApplication>
-#include <QFile>
-
 #include <memory>
-
-#include <dlfcn.h>
 
 namespace qv {
 namespace {
@@ -20,17 +16,11 @@ struct PrintModule {
     DefaultPrinterPaper paper = nullptr;
 };
 
-/// Beside the program, or where the build made it. It stays loaded until the program ends.
 PrintModule LoadPrintModule()
 {
-    const QString beside = QCoreApplication::applicationDirPath() + "/" + QV_PRINT_NAME;
-    void* library = dlopen(QFile::encodeName(beside).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!library)
-        library = dlopen(QV_PRINT_BUILT, RTLD_NOW | RTLD_LOCAL);
-    if (!library)
-        return {};
-    return {reinterpret_cast<RunPrintJob>(dlsym(library, kRunPrintJob)),
-            reinterpret_cast<DefaultPrinterPaper>(dlsym(library, kDefaultPrinterPaper))};
+    void* module = OpenModule(QV_PRINT_NAME, QV_PRINT_BUILT);
+    return {ModuleFunction<RunPrintJob>(module, kRunPrintJob),
+            ModuleFunction<DefaultPrinterPaper>(module, kDefaultPrinterPaper)};
 }
 
 const PrintModule& Module()
