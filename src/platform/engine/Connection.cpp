@@ -76,19 +76,17 @@ void Connection::SetLockWait(LockWait wait)
 
 Result Connection::Run(const Sql& statement)
 {
-    const auto run = [&] { return Prepare(statement.text).statement.Run(statement.values); };
-    if (!snapshot_)
-        return run();
+    Statement& prepared = Prepare(statement.text).statement;
+    if (snapshot_ && prepared.Writes())
+        EndSnapshot();
     try {
-        if (Prepare(statement.text).statement.Writes())
-            EndSnapshot();
-        return run();
+        return prepared.Run(statement.values);
     } catch (const Error& error) {
         // Rows come only after every lock is had, so none of the result is lost.
         if (!snapshot_ || error.Number() != err::kLocked)
             throw;
         EndSnapshot();
-        return run();
+        return prepared.Run(statement.values);
     }
 }
 

@@ -49,7 +49,6 @@ public:
     // does a write, a script or a transaction.
     void BeginSnapshot();
     void EndSnapshot() noexcept;
-    bool InSnapshot() const { return snapshot_; }
 
     /// False for a stored query.
     bool IsTable(const QString& name) const;
