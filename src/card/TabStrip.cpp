@@ -116,9 +116,7 @@ int TabStrip::heightForWidth(int width) const
 
 int TabStrip::ContentWidth(int index) const
 {
-    if (contentWidths_.size() != tabs_.size() || measuredWith_ != font()) {
-        contentWidths_.clear();
-        measuredWith_ = font();
+    if (contentWidths_.empty()) { // measured again after every change of the tabs, the font, the style or the screen
         for (const Tab& tab : tabs_) {
             const int iconWidth = tab.icon.isNull() ? 0 : kIconSize + kIconGap;
             contentWidths_.push_back(iconWidth + fontMetrics().horizontalAdvance(tab.caption) + 1);

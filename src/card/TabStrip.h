@@ -55,9 +55,8 @@ private:
 
     std::vector<Tab> tabs_;
     // A layout asks for the arrangement many times over; measuring every caption each time would cost more than all
-    // else it does. What the font or the screen changes is measured again.
+    // else it does.
     mutable std::vector<int> contentWidths_;
-    mutable QFont measuredWith_;
     int selected_ = 0;
     int hovered_ = -1;
 };
