@@ -28,6 +28,7 @@ constexpr int kRecordTabFrozenCols = 12;
 
 frmQVView& frmQVView::Open()
 {
+    const OpenAhead opening(SharedWorkspace(), gQVDB); // while the window is built
     frmQVView& view = *new frmQVView;
     Database database; // stays open for the first card
     const bool complete = Guard("Form_Load", [&] {

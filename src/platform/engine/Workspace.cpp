@@ -42,10 +42,25 @@ std::shared_ptr<Connection> Workspace::Connect(const QString& path, LockWait wai
         return open->second.lock();
 
     EndSnapshots(); // an open may wait, or compact the file after asking the user
-    auto connection = std::make_shared<Connection>(path, wait);
-    connection->AttachLinks();
+    auto connection = TakeAhead(path, file);
+    if (!connection) {
+        connection = std::make_shared<Connection>(path, wait);
+        connection->AttachLinks();
+    }
     connections_[file] = connection;
     return connection;
+}
+
+std::shared_ptr<Connection> Workspace::TakeAhead(const QString& path, FileId file)
+{
+    if (!ahead_ || ahead_->path != path || !ahead_->opening.valid())
+        return nullptr;
+    try {
+        auto [opened, connection] = ahead_->opening.get();
+        return opened == file ? connection : nullptr;
+    } catch (const std::exception&) {
+        return nullptr;
+    }
 }
 
 Result Workspace::Run(Connection& home, const Sql& statement, LockWait wait)
@@ -168,6 +183,27 @@ void Workspace::EndSnapshots() noexcept
         if (const auto open = connection.lock())
             open->EndSnapshot();
     }
+}
+
+OpenAhead::OpenAhead(Workspace& workspace, const QString& path) : workspace_(workspace)
+{
+    if (workspace.ahead_)
+        return;
+    mine_ = true;
+    const QString native = NativePath(path);
+    auto open = [native] {
+        const FileId file = RequireDatabaseFile(native);
+        auto connection = std::make_shared<Connection>(native, LockWait{});
+        connection->AttachLinks();
+        return std::pair(file, connection);
+    };
+    workspace.ahead_.emplace(native, std::async(std::launch::async, open));
+}
+
+OpenAhead::~OpenAhead()
+{
+    if (mine_)
+        workspace_.ahead_.reset(); // waits for the thread
 }
 
 Workspace& DefaultWorkspace()

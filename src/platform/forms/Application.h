@@ -9,8 +9,8 @@
 
 namespace qv {
 
-/// Has fontconfig read its configuration and font caches on a thread of its own while Qt connects to the display: the
-/// first text waits for both.
+/// Has fontconfig read its configuration and font caches on a thread of its own while Qt connects to the display, and
+/// there tells it that the stand-in font serves Latin text: the first text waits for both.
 class FontConfigReader {
 protected:
     FontConfigReader();

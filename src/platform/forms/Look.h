@@ -14,6 +14,10 @@ namespace qv {
 inline const QString kProportionalFont = "ＭＳ Ｐゴシック";
 inline const QString kFixedFont = "ＭＳ ゴシック";
 
+// The installed fonts that stand in for them.
+inline constexpr char kProportionalStandIn[] = "Monapo";
+inline constexpr char kFixedStandIn[] = "IPAGothic";
+
 /// The installed font that stands in for the one of that name.
 QFont Font(const QString& name, double points, bool bold = false);
 

@@ -12,8 +12,11 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRawFont>
 #include <QResource>
 #include <QTest>
 #include <QTimer>
@@ -141,6 +144,16 @@ TEST(MsgBox, AsksInJapanesePlainTextAndDefaultsToNo)
             QTest::keyClick(&box, Qt::Key_Return);
         });
     EXPECT_FALSE(answer);
+}
+
+TEST(Fonts, TheStandInServesLatinTextTooFromItsOwnFile)
+{
+    // Otherwise Qt loads it anew for each script that a Japanese text mixes.
+    EXPECT_TRUE(QFontDatabase::writingSystems(kProportionalStandIn).contains(QFontDatabase::Latin));
+    const QFont font = Font(kProportionalFont, 9);
+    EXPECT_EQ(QFontInfo(font).family(), kProportionalStandIn);
+    EXPECT_EQ(QRawFont::fromFont(font, QFontDatabase::Latin).familyName(), kProportionalStandIn);
+    EXPECT_EQ(QRawFont::fromFont(font, QFontDatabase::Japanese).familyName(), kProportionalStandIn);
 }
 
 TEST(Icons, NoneIsBlank)
