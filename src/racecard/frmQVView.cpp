@@ -45,6 +45,9 @@ frmQVView& frmQVView::Open()
     view.ShowOrHide();
     if (view.unread_)
         view.ReadAgain(LockWait{}, true); // the load has waited already
+    // The window system takes a while to map a new window; meanwhile the card's texts are made ready for its paint.
+    if (view.isVisible())
+        view.sprData.FitInView();
     return view;
 }
 

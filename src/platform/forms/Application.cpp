@@ -5,6 +5,7 @@
 #include "platform/forms/Look.h"
 
 #include <QDialog>
+#include <QFontDatabase>
 #include <QIconEngine>
 #include <QKeyEvent>
 #include <QLibraryInfo>
@@ -283,6 +284,12 @@ FontConfigReader::~FontConfigReader()
     Join();
 }
 
+void FontConfigReader::ListFonts()
+{
+    Join();
+    reader_ = std::thread([] { QFontDatabase::families(); });
+}
+
 void FontConfigReader::Join()
 {
     if (reader_.joinable())
@@ -291,7 +298,7 @@ void FontConfigReader::Join()
 
 Application::Application(int& argc, char** argv, const QString& title) : QApplication(At96Dpi(argc), argv)
 {
-    Join(); // before the first text
+    ListFonts();
     setApplicationName(title);
     setQuitOnLastWindowClosed(false);
     setFont(Font(kProportionalFont, 9));
@@ -302,6 +309,11 @@ Application::Application(int& argc, char** argv, const QString& title) : QApplic
     auto* translator = new QTranslator(this);
     if (translator->load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(translator);
+}
+
+Application::~Application()
+{
+    Join(); // the font list needs Qt
 }
 
 void Application::OnStrayError(std::function<void(const Error&)> listener)

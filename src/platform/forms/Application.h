@@ -10,13 +10,15 @@
 namespace qv {
 
 /// Has fontconfig read its configuration and font caches on a thread of its own while Qt connects to the display, and
-/// there tells it that the stand-in font serves Latin text: the first text waits for both.
+/// there tells it that the stand-in font serves Latin text. Once Qt is up, the same thread has Qt list the installed
+/// fonts while the program goes on to its first text, which waits for that list.
 class FontConfigReader {
 protected:
     FontConfigReader();
     ~FontConfigReader();
     Q_DISABLE_COPY_MOVE(FontConfigReader)
 
+    void ListFonts();
     void Join();
 
 private:
@@ -28,6 +30,8 @@ private:
 class Application : private FontConfigReader, public QApplication {
 public:
     Application(int& argc, char** argv, const QString& title);
+    ~Application() override;
+    Q_DISABLE_COPY_MOVE(Application)
 
     /// Hears of an error that no handler caught; it goes no further.
     void OnStrayError(std::function<void(const Error&)> listener);

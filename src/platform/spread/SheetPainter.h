@@ -43,6 +43,8 @@ public:
 
     /// Each cell comes with the lines at its right and below it.
     void Paint(QPainter& painter, const Block& block, const Overlays& overlays);
+    /// Fits the texts that painting the block would fit.
+    void FitAhead(const Block& block);
 
     /// The text of a cell or a header as it is drawn. Valid until the next call.
     const FittedText& Fitted(CellPlace place);
@@ -56,6 +58,8 @@ public:
     double LineWidth(const QPainter& painter) const;
 
 private:
+    template <typename Visit>
+    void ForEachText(const Block& block, const Visit& visit) const;
     const FittedText& FitHeader(int col);
     const FittedText& FitContent(const Cell& cell, const QRect& rect);
     QRect TextRect(const Cell& cell, QRect rect) const;

@@ -65,6 +65,10 @@ public:
     /// A cell's or a header's text as it is drawn.
     const FittedText& Fitted(CellPlace place) { return painter_.Fitted(place); }
 
+    /// Fits the texts that the next paint will show, for a moment when the program would only wait, so that the paint
+    /// has only to draw them.
+    void FitInView();
+
     // Qt's view of the same geometry, frozen columns included.
     QModelIndex indexAt(const QPoint& point) const override;
     QRect visualRect(const QModelIndex& index) const override;
@@ -87,6 +91,13 @@ protected:
 private:
     enum class Pane { Header, Body };
 
+    /// Part of a pane: the columns that scroll, or those that stay put.
+    struct Strip {
+        QRect clip;    ///< In the pane.
+        QPoint offset; ///< Of the pane in the sheet.
+        Block block;
+    };
+
     void Publish();
     void Repaint();
 
@@ -96,6 +107,7 @@ private:
     std::optional<CellPlace> PlaceAt(Pane pane, QPoint point) const;
 
     bool PaneEvent(Pane pane, const QEvent& event);
+    std::vector<Strip> Strips(Pane pane) const;
     void Paint(Pane pane);
     void Mouse(Pane pane, const QMouseEvent& event);
     void ShowToolTip(Pane pane, const QHelpEvent& event);

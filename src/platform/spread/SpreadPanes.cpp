@@ -148,6 +148,26 @@ bool Spread::PaneEvent(Pane pane, const QEvent& event)
     }
 }
 
+std::vector<Spread::Strip> Spread::Strips(Pane pane) const
+{
+    const QWidget* surface = pane == Pane::Header ? horizontalHeader()->viewport() : viewport();
+    const int top = pane == Pane::Header ? 0 : painter_.HeaderHeight() + verticalOffset();
+    const int firstRow = painter_.RowAt(top);
+    const int lastRow = std::min(painter_.RowAt(top + surface->height() - 1), model_->rowCount());
+    const auto strip = [&](int left, int right, int offset) {
+        const int lastCol = std::min(painter_.ColAt(right - 1 + offset), model_->columnCount());
+        return Strip{QRect(left, 0, right - left, surface->height()),
+                     QPoint(offset, top),
+                     {{painter_.ColAt(left + offset), firstRow}, {lastCol, lastRow}}};
+    };
+
+    const int pinned = PinnedWidth();
+    std::vector<Strip> strips{strip(pinned, surface->width(), horizontalOffset())};
+    if (pinned > 0)
+        strips.push_back(strip(0, pinned, 0));
+    return strips;
+}
+
 void Spread::Paint(Pane pane)
 {
     QWidget* surface = pane == Pane::Header ? horizontalHeader()->viewport() : viewport();
@@ -156,24 +176,27 @@ void Spread::Paint(Pane pane)
     if (!cellsVisible_)
         return;
 
-    const int top = pane == Pane::Header ? 0 : painter_.HeaderHeight() + verticalOffset();
-    const int firstRow = painter_.RowAt(top);
-    const int lastRow = std::min(painter_.RowAt(top + surface->height() - 1), model_->rowCount());
-    const auto paintStrip = [&](int left, int right, int offset) {
-        const int lastCol = std::min(painter_.ColAt(right - 1 + offset), model_->columnCount());
+    const std::vector<Strip> strips = Strips(pane);
+    for (const Strip& strip : strips) {
         painter.resetTransform();
-        painter.setClipRect(left, 0, right - left, surface->height());
-        painter.translate(-offset, -top);
-        painter_.Paint(painter, {{painter_.ColAt(left + offset), firstRow}, {lastCol, lastRow}}, overlays_);
-    };
-
-    const int pinned = PinnedWidth();
-    paintStrip(pinned, surface->width(), horizontalOffset());
-    if (pinned > 0) {
-        paintStrip(0, pinned, 0);
+        painter.setClipRect(strip.clip);
+        painter.translate(-strip.offset);
+        painter_.Paint(painter, strip.block, overlays_);
+    }
+    if (const int pinned = PinnedWidth(); pinned > 0) {
         const double line = painter_.LineWidth(painter);
-        painter.fillRect(QRectF(pinned - line, 0, line, painter_.Top(lastRow + 1)),
+        painter.fillRect(QRectF(pinned - line, 0, line, painter_.Top(strips.front().block.last.row + 1)),
                          ToQColor(SheetPainter::kStrongLineColour));
+    }
+}
+
+void Spread::FitInView()
+{
+    if (!cellsVisible_)
+        return;
+    for (const Pane pane : {Pane::Header, Pane::Body}) {
+        for (const auto& [clip, offset, block] : Strips(pane))
+            painter_.FitAhead(block);
     }
 }
 
