@@ -36,12 +36,12 @@ Holder::Holder(QWidget* held, QMargins margins) : held_(held), margins_(margins)
 
 QSize Holder::sizeHint() const
 {
-    return Around(held_->sizeHint());
+    return Around(&QWidget::sizeHint);
 }
 
 QSize Holder::minimumSizeHint() const
 {
-    return Around(held_->minimumSizeHint());
+    return Around(&QWidget::minimumSizeHint);
 }
 
 bool Holder::event(QEvent* event)
@@ -61,13 +61,16 @@ void Holder::resizeEvent(QResizeEvent* event)
     held_->setGeometry(contentsRect().marginsRemoved(margins_));
 }
 
-QSize Holder::Around(QSize size) const
+QSize Holder::Around(QSize (QWidget::*hint)() const) const
 {
-    // As a layout would take them.
+    // As a layout would take them. A hint that is ignored whole is not asked for: a label measures its text for it.
     const QSizePolicy policy = held_->sizePolicy();
-    if (policy.horizontalPolicy() == QSizePolicy::Ignored)
+    const bool ignoresWidth = policy.horizontalPolicy() == QSizePolicy::Ignored;
+    const bool ignoresHeight = policy.verticalPolicy() == QSizePolicy::Ignored;
+    QSize size = ignoresWidth && ignoresHeight ? QSize(0, 0) : (held_->*hint)();
+    if (ignoresWidth)
         size.setWidth(0);
-    if (policy.verticalPolicy() == QSizePolicy::Ignored)
+    if (ignoresHeight)
         size.setHeight(0);
     return size.grownBy(contentsMargins() + margins_);
 }

@@ -44,7 +44,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QSize Around(QSize size) const;
+    QSize Around(QSize (QWidget::*hint)() const) const;
     QSize Heights() const;
 
     QWidget* held_;
