@@ -189,6 +189,7 @@ bool GetIniFile()
 {
     return Guard("GetIniFile", [] {
         SetDatabasePaths();
+        const IniReadings once;
         for (const Setting& setting : Configuration())
             setting.store(setting.read());
     });

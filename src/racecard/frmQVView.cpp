@@ -4,6 +4,7 @@
 #include "app/mdlQVCommon.h"
 #include "card/BuiltInTabs.h"
 #include "db/mdlKTAccess.h"
+#include "grid/rules/Dispatch.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Placement.h"
 #include "platform/os/Clock.h"
@@ -18,6 +19,8 @@
 #include <QAction>
 #include <QWindow>
 
+#include <future>
+
 namespace qv {
 namespace {
 
@@ -28,7 +31,9 @@ constexpr int kRecordTabFrozenCols = 12;
 
 frmQVView& frmQVView::Open()
 {
-    const OpenAhead opening(SharedWorkspace(), gQVDB); // while the window is built
+    // While the window is built.
+    const OpenAhead opening(SharedWorkspace(), gQVDB);
+    const auto ruleTable = std::async(std::launch::async, [] { rules::RuleFor({}); });
     frmQVView& view = *new frmQVView;
     Database database; // stays open for the first card
     const bool complete = Guard("Form_Load", [&] {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
 namespace qv {
 namespace {
@@ -18,9 +19,17 @@ QString PathOf(const QString& file)
     return NativePath(hasFolder ? file : HomeDir() + file);
 }
 
+thread_local int openReadings = 0;
+thread_local std::map<QString, IniDocument> readDocuments; ///< By the file's name as given.
+
 std::optional<QByteArray> StoredValue(const QString& file, const QString& section, const QString& key)
 {
-    return IniDocument::ForReading(PathOf(file), kCp932Ini).Value(section, key);
+    if (openReadings == 0)
+        return IniDocument::ForReading(PathOf(file), kCp932Ini).Value(section, key);
+    auto read = readDocuments.find(file);
+    if (read == readDocuments.end())
+        read = readDocuments.emplace(file, IniDocument::ForReading(PathOf(file), kCp932Ini)).first;
+    return read->second.Value(section, key);
 }
 
 /// A number too large for an int reads as the largest one, so that range checks still refuse it.
@@ -57,6 +66,7 @@ bool ReadIniFlag(const QString& file, const QString& section, const QString& key
 
 void WriteIniText(const QString& file, const QString& section, const QString& key, const QString& value)
 {
+    readDocuments.clear(); // whatever name it was read under
     IniDocument document = IniDocument::ForWriting(PathOf(file), kCp932Ini);
     document.SetValue(section, key, value);
     document.Save();
@@ -65,6 +75,17 @@ void WriteIniText(const QString& file, const QString& section, const QString& ke
 void WriteIniFlag(const QString& file, const QString& section, const QString& key, bool value)
 {
     WriteIniText(file, section, key, value ? "ON" : "OFF");
+}
+
+IniReadings::IniReadings()
+{
+    ++openReadings;
+}
+
+IniReadings::~IniReadings()
+{
+    if (--openReadings == 0)
+        readDocuments.clear();
 }
 
 } // namespace qv

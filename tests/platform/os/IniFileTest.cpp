@@ -42,6 +42,22 @@ TEST_F(IniFile, ReadsWhatOtherProgramsWrite)
         EXPECT_EQ(ReadIniText(file, section, key, "default"), value) << section << " " << key;
 }
 
+TEST_F(IniFile, ReadingsTakeEachFileOnceUntilAWrite)
+{
+    folder.Write("QV.INI", "[s]\r\nk=1\r\nm=1");
+    {
+        const IniReadings once;
+        EXPECT_EQ(ReadIniText(file, "s", "k"), "1");
+        folder.Write("QV.INI", "[s]\r\nk=2\r\nm=2");
+        EXPECT_EQ(ReadIniText(file, "s", "k"), "1") << "as it was at the first read";
+        WriteIniText(folder.Path("qv.ini"), "s", "n", "3"); // the same file under another name
+        EXPECT_EQ(ReadIniText(file, "s", "m"), "2");
+        EXPECT_EQ(ReadIniNumber(file, "s", "n", 0), 3);
+        folder.Write("QV.INI", "[s]\r\nk=4");
+    }
+    EXPECT_EQ(ReadIniText(file, "s", "k"), "4");
+}
+
 TEST_F(IniFile, ANameWithoutAFolderLiesInTheHomeFolder)
 {
     folder.Write("WEXO.INI", "[s]\r\nk=here");
