@@ -9,6 +9,26 @@
 #include <algorithm>
 
 namespace qv {
+
+/// Once given its room, it takes that. Shaping text is most of a card's cost, and a QLabel would do it again to size
+/// itself. A comment too long for its line is left to wrap as a QLabel does.
+class FieldLabel : public QLabel {
+public:
+    FieldLabel() { setTextFormat(Qt::PlainText); }
+
+    void SetRoom(QSize room)
+    {
+        room_ = room;
+        updateGeometry();
+    }
+
+    QSize sizeHint() const override { return room_.isValid() ? room_ : QLabel::sizeHint(); }
+    QSize minimumSizeHint() const override { return room_.isValid() ? room_ : QLabel::minimumSizeHint(); }
+
+private:
+    QSize room_; ///< Invalid until given.
+};
+
 namespace {
 
 constexpr Colour kStripColour = Rgb(255, 255, 239);
@@ -71,19 +91,6 @@ QFont FontOf(unsigned look)
     return font;
 }
 
-/// Takes the size that it is given. Shaping text is most of a card's cost, and a QLabel would do it again to size
-/// itself.
-class MeasuredLabel : public QLabel {
-public:
-    explicit MeasuredLabel(QSize size) : size_(size) { setTextFormat(Qt::PlainText); }
-
-    QSize sizeHint() const override { return size_; }
-    QSize minimumSizeHint() const override { return size_; }
-
-private:
-    QSize size_;
-};
-
 /// The room that the field needs in each panel: the width is that of its longest text, except for a comment.
 std::vector<QSize> Measure(const RunLabel& entry, const Runs& runs, const QFont& font)
 {
@@ -100,15 +107,6 @@ std::vector<QSize> Measure(const RunLabel& entry, const Runs& runs, const QFont&
             size.setWidth(widest);
     }
     return sizes;
-}
-
-QLabel* MakeFieldLabel(const QString& name, const RunLabel& entry, QSize size)
-{
-    if (!(entry.look & kComment) || size.width() <= Twips(entry.twips))
-        return Make<MeasuredLabel>(name, size);
-    QLabel* label = MakeLabel(name);
-    label->setWordWrap(true);
-    return label;
 }
 
 void ColourTrend(QLabel& label)
@@ -132,12 +130,11 @@ void Dress(QLabel& label, unsigned look)
         label.setFrameShape(QFrame::StyledPanel);
     if (look & kGreenText)
         SetForeColor(label, kGreen);
-    if (look & kTrend)
-        ColourTrend(label);
 }
 
-/// Adds the line to the foot of every panel.
-void AddLine(const std::vector<RunLabel>& line, const Runs& runs, const std::vector<QVBoxLayout*>& panels)
+/// Adds the line's labels, without their texts, to the foot of every panel.
+void AddLine(const std::vector<RunLabel>& line, const std::vector<QVBoxLayout*>& panels,
+             std::vector<std::array<FieldLabel*, kEarlierRuns>>& labels)
 {
     std::vector<QHBoxLayout*> rows;
     for (QVBoxLayout* panel : panels) {
@@ -147,13 +144,12 @@ void AddLine(const std::vector<RunLabel>& line, const Runs& runs, const std::vec
     for (const RunLabel& entry : line) {
         const QString name = LabelName(entry.field);
         const QFont font = FontOf(entry.look);
-        const std::vector<QSize> sizes = Measure(entry, runs, font);
+        auto& field = labels.emplace_back();
         for (int i = 0; i < kEarlierRuns; ++i) {
-            QLabel* label = MakeFieldLabel(ArrayName(name, i), entry, sizes[i]);
-            label->setText(runs[i].Item(entry.field));
-            label->setFont(font);
-            Dress(*label, entry.look);
-            rows[i]->addWidget(label, entry.look & kFills ? 1 : 0);
+            field[i] = Make<FieldLabel>(ArrayName(name, i));
+            field[i]->setFont(font);
+            Dress(*field[i], entry.look);
+            rows[i]->addWidget(field[i], entry.look & kFills ? 1 : 0);
         }
     }
 }
@@ -173,12 +169,11 @@ QWidget* MakeStrip(int run)
 
 } // namespace
 
-QWidget* MakeRunPanels(const Runs& runs)
+RunPanels::RunPanels(QWidget& owner) : board_(new QWidget(&owner))
 {
-    auto* board = new QWidget;
-    SetForeColor(*board, kBlack); // like the grid's, these colours are made for white
-    SetBackColor(*board, kWhite);
-    auto* grid = new QGridLayout(board);
+    SetForeColor(*board_, kBlack); // like the grid's, these colours are made for white
+    SetBackColor(*board_, kWhite);
+    auto* grid = new QGridLayout(board_);
     grid->setContentsMargins({});
     grid->setSpacing(0);
 
@@ -193,8 +188,28 @@ QWidget* MakeRunPanels(const Runs& runs)
         panel->setSpacing(1);
     }
     for (const auto& line : kLines)
-        AddLine(line, runs, panels);
-    return board;
+        AddLine(line, panels, labels_);
+}
+
+void RunPanels::Fill(const Runs& runs)
+{
+    auto field = labels_.begin();
+    for (const auto& line : kLines) {
+        for (const RunLabel& entry : line) {
+            const std::vector<QSize> sizes = Measure(entry, runs, FontOf(entry.look));
+            for (int i = 0; i < kEarlierRuns; ++i) {
+                FieldLabel& label = *(*field)[i];
+                label.setText(runs[i].Item(entry.field));
+                if (!(entry.look & kComment) || sizes[i].width() <= Twips(entry.twips))
+                    label.SetRoom(sizes[i]);
+                else
+                    label.setWordWrap(true);
+                if (entry.look & kTrend)
+                    ColourTrend(label);
+            }
+            ++field;
+        }
+    }
 }
 
 } // namespace qv

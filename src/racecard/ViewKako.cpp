@@ -6,6 +6,7 @@
 #include "db/mdlKTAccess.h"
 #include "pastrace/frmQVKako.h"
 #include "platform/engine/Errors.h"
+#include "platform/engine/Workspace.h"
 #include "platform/forms/MsgBox.h"
 
 namespace qv {
@@ -31,14 +32,23 @@ void ReportMissingRunner(const RaceKey& key, const QString& horseNumber)
 void ViewKako(CardWindow& view, int row)
 {
     Guard("ViewKako", [&] {
+        // The card's window needs no data: it is built while the database opens on another thread. Nobody sees it
+        // before it is filled, and what fails goes as it would without it.
+        const OpenAhead opening(SharedWorkspace(), gQVDB);
+        auto card = std::make_unique<frmQVKako>();
+        card->ensurePolished();
+
         const Database database = DBOpn(gQVDB);
         view.RACE_KEY = GetRaceKey(database, view.Selection());
         const QString horseNumber = GetHorseNumber(view.sprData.Cells(), row);
 
-        if (const auto horse = ReadEarlierRuns(database, view.RACE_KEY, horseNumber))
-            (new frmQVKako(*horse))->Show();
-        else
+        if (const auto horse = ReadEarlierRuns(database, view.RACE_KEY, horseNumber)) {
+            card->Fill(*horse);
+            card.release()->Show();
+        } else {
+            card.reset();
             ReportMissingRunner(view.RACE_KEY, horseNumber);
+        }
     });
 }
 
