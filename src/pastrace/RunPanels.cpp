@@ -7,6 +7,7 @@
 #include <QBoxLayout>
 
 #include <algorithm>
+#include <map>
 
 namespace qv {
 
@@ -91,16 +92,30 @@ QFont FontOf(unsigned look)
     return font;
 }
 
+/// What a text needs in the font of a look. Many texts recur in a card, the same in several runs or empty.
+class TextSizes {
+public:
+    QSize Of(unsigned look, const QString& text)
+    {
+        const auto [at, isNew] = sizes_.try_emplace({look & (kBold | kLarge), text});
+        if (isNew)
+            at->second = QFontMetrics(FontOf(look)).size(0, text);
+        return at->second;
+    }
+
+private:
+    std::map<std::pair<unsigned, QString>, QSize> sizes_;
+};
+
 /// The room that the field needs in each panel: the width is that of its longest text, except for a comment.
-std::vector<QSize> Measure(const RunLabel& entry, const Runs& runs, const QFont& font)
+std::vector<QSize> Measure(const RunLabel& entry, const Runs& runs, TextSizes& texts)
 {
-    const QFontMetrics metrics(font);
     const QSize frame = entry.look & kFramed ? QSize(kGap, 2) : QSize(0, 0);
     const QSize least(Twips(entry.twips), kLineHeight);
 
     std::vector<QSize> sizes;
     for (const FieldRecord& run : runs)
-        sizes.push_back(least.expandedTo(metrics.size(0, run.Item(entry.field)) + frame));
+        sizes.push_back(least.expandedTo(texts.Of(entry.look, run.Item(entry.field)) + frame));
     if (!(entry.look & kComment)) {
         const int widest = std::ranges::max(sizes, {}, &QSize::width).width();
         for (QSize& size : sizes)
@@ -193,10 +208,11 @@ RunPanels::RunPanels(QWidget& owner) : board_(new QWidget(&owner))
 
 void RunPanels::Fill(const Runs& runs)
 {
+    TextSizes texts;
     auto field = labels_.begin();
     for (const auto& line : kLines) {
         for (const RunLabel& entry : line) {
-            const std::vector<QSize> sizes = Measure(entry, runs, FontOf(entry.look));
+            const std::vector<QSize> sizes = Measure(entry, runs, texts);
             for (int i = 0; i < kEarlierRuns; ++i) {
                 FieldLabel& label = *(*field)[i];
                 label.setText(runs[i].Item(entry.field));
