@@ -84,11 +84,35 @@ QString LabelName(const QString& field)
     return "lbl" + field.normalized(QString::NormalizationForm_KC).replace(u'(', u'_').remove(u')');
 }
 
-QFont FontOf(unsigned look)
+/// True where the shaper could lay the text out otherwise than the font's own glyphs and advances do: it composes and
+/// places marks, hides what should not show and makes up spaces that the font lacks.
+bool NeedsShaper(QStringView text)
+{
+    return std::ranges::any_of(text, [](QChar c) {
+        switch (c.category()) {
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing:
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+            return true;
+        case QChar::Separator_Space:
+            return c != u' ' && c != u'\u3000';
+        default:
+            return false;
+        }
+    });
+}
+
+QFont FontOf(unsigned look, QStringView text = {})
 {
     QFont font = Font(kProportionalFont, look & kLarge ? 12 : look & kBold ? 9.75 : 9, look & kBold);
     if (look & kBold)
         font.setLetterSpacing(QFont::AbsoluteSpacing, 1); // thickened digits would swallow the point of a time
+    // The font has no rules for the shaper, which would only take a good part of the card's time.
+    if (!NeedsShaper(text))
+        font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
@@ -99,7 +123,7 @@ public:
     {
         const auto [at, isNew] = sizes_.try_emplace({look & (kBold | kLarge), text});
         if (isNew)
-            at->second = QFontMetrics(FontOf(look)).size(0, text);
+            at->second = QFontMetrics(FontOf(look, text)).size(0, text);
         return at->second;
     }
 
@@ -215,7 +239,10 @@ void RunPanels::Fill(const Runs& runs)
             const std::vector<QSize> sizes = Measure(entry, runs, texts);
             for (int i = 0; i < kEarlierRuns; ++i) {
                 FieldLabel& label = *(*field)[i];
-                label.setText(runs[i].Item(entry.field));
+                const QString text = runs[i].Item(entry.field);
+                label.setText(text);
+                if (NeedsShaper(text))
+                    label.setFont(FontOf(entry.look, text));
                 if (!(entry.look & kComment) || sizes[i].width() <= Twips(entry.twips))
                     label.SetRoom(sizes[i]);
                 else

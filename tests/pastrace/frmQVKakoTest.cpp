@@ -7,10 +7,12 @@
 #include "support/ProgramFolder.h"
 #include "support/Widgets.h"
 
+#include <QGlyphRun>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextLayout>
 #include <gmock/gmock.h>
 
 namespace qv::test {
@@ -105,6 +107,81 @@ TEST_F(FiveRunCard, GrowsForALongCommentAndScrollsOnceTheScreenIsFull)
     EXPECT_LT(full.height(), full.screen()->availableSize().height());
     EXPECT_EQ(Overflow(full).width(), 0);
     EXPECT_GT(Overflow(full).height(), 0);
+}
+
+using Places = std::vector<std::tuple<QString, QList<quint32>, QList<QPointF>>>;
+
+/// The glyphs of the text on one line, and where they go.
+Places Glyphs(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    Places places;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        places.emplace_back(run.rawFont().familyName(), run.glyphIndexes(), run.positions());
+    std::ranges::sort(places, {}, [](const auto& place) { return std::get<QString>(place); });
+    return places;
+}
+
+QFont Shaped(QFont font)
+{
+    font.setStyleStrategy(QFont::PreferDefault);
+    return font;
+}
+
+TEST_F(FiveRunCard, ShapesATextWithMarksOrHiddenCharacters)
+{
+    const QString texts[] = {"か\u3099ら", "Jose\u0301", "騎手\u200d名", "1\u2009200"};
+    for (int run = 0; run < 4; ++run) {
+        horse.datKako[run].SetItem("騎手名", texts[run]);
+        horse.datKako[run].SetItem("タイム", texts[run]);
+    }
+    const frmQVKako& card = Show();
+
+    for (int run = 0; run < 4; ++run) {
+        for (const char* field : {"lbl騎手名", "lblタイム"}) {
+            const QLabel& label = Find<QLabel>(card, ArrayName(field, run));
+            EXPECT_EQ(Glyphs(label.text(), label.font()), Glyphs(label.text(), Shaped(label.font()))) << field << run;
+        }
+    }
+    ExpectNoTextCut(card);
+}
+
+/// The labels skip the shaper, which changes nothing for the card's font: each text of the sample takes the same
+/// glyphs at the same places, and so the same size, as it does when shaped.
+TEST(FiveRunCardText, IsLaidOutAsTheShaperWouldForEveryTextOfTheSample)
+{
+    const ProgramFolder folder(Data::Sample);
+    Recordset runs = TBOpr(DBOpn(gQVDB), "SELECT * FROM 前走データ");
+    ASSERT_GT(runs.RecordCount(), 1000);
+    EarlierRuns named; // each label shows the name of its field
+    for (const Field& field : runs.Fields())
+        named.datKako[0].SetItem(field.name, field.name);
+    std::map<QString, QFont> fonts;
+    for (const QLabel* label : Find(*new frmQVKako(named), "騎手名_0").findChildren<QLabel*>())
+        fonts[label->text()] = label->font();
+
+    int compared = 0;
+    for (const Field& field : runs.Fields()) {
+        if (field.name == "競走成績キー")
+            continue;
+        ASSERT_TRUE(fonts.contains(field.name)) << field.name;
+        const QFont font = fonts[field.name];
+        ASSERT_EQ(font.styleStrategy() & QFont::PreferNoShaping, QFont::PreferNoShaping) << field.name;
+        const QFont shaped = Shaped(font);
+
+        QSet<QString> texts;
+        for (runs.MoveFirst(); !runs.Eof(); runs.MoveNext())
+            texts.insert(runs[field.name].Text());
+        for (const QString& text : texts) {
+            EXPECT_EQ(QFontMetrics(font).size(0, text), QFontMetrics(shaped).size(0, text)) << text;
+            EXPECT_EQ(Glyphs(text, font), Glyphs(text, shaped)) << text;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 2000);
 }
 
 } // namespace
