@@ -206,6 +206,13 @@ OpenAhead::~OpenAhead()
         workspace_.ahead_.reset(); // waits for the thread
 }
 
+CloseBehind::CloseBehind(Database&& database)
+{
+    // Let go of on the thread itself: the callable is destroyed with the future, on the caller's.
+    closing_ = std::async(std::launch::async,
+                          [connection = std::move(database.connection_)]() mutable { connection.reset(); });
+}
+
 Workspace& DefaultWorkspace()
 {
     static Workspace workspace;
