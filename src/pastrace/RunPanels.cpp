@@ -5,6 +5,7 @@
 #include "platform/forms/Placement.h"
 
 #include <QBoxLayout>
+#include <QRawFont>
 
 #include <algorithm>
 #include <map>
@@ -85,10 +86,12 @@ QString LabelName(const QString& field)
 }
 
 /// True where the shaper could lay the text out otherwise than the font's own glyphs and advances do: it composes and
-/// places marks, hides what should not show and makes up spaces that the font lacks.
-bool NeedsShaper(QStringView text)
+/// places marks, hides what should not show and makes up spaces that the font lacks, and a character that the font
+/// lacks comes from another font, which may have rules of its own.
+bool NeedsShaper(QStringView text, const QFont& font)
 {
-    return std::ranges::any_of(text, [](QChar c) {
+    const QRawFont own = QRawFont::fromFont(font);
+    return std::ranges::any_of(text, [&own](QChar c) {
         switch (c.category()) {
         case QChar::Mark_NonSpacing:
         case QChar::Mark_SpacingCombining:
@@ -100,7 +103,7 @@ bool NeedsShaper(QStringView text)
         case QChar::Separator_Space:
             return c != u' ' && c != u'\u3000';
         default:
-            return false;
+            return !own.supportsCharacter(c);
         }
     });
 }
@@ -111,7 +114,7 @@ QFont FontOf(unsigned look, QStringView text = {})
     if (look & kBold)
         font.setLetterSpacing(QFont::AbsoluteSpacing, 1); // thickened digits would swallow the point of a time
     // The font has no rules for the shaper, which would only take a good part of the card's time.
-    if (!NeedsShaper(text))
+    if (!NeedsShaper(text, font))
         font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
@@ -241,7 +244,7 @@ void RunPanels::Fill(const Runs& runs)
                 FieldLabel& label = *(*field)[i];
                 const QString text = runs[i].Item(entry.field);
                 label.setText(text);
-                if (NeedsShaper(text))
+                if (NeedsShaper(text, label.font()))
                     label.setFont(FontOf(entry.look, text));
                 if (!(entry.look & kComment) || sizes[i].width() <= Twips(entry.twips))
                     label.SetRoom(sizes[i]);

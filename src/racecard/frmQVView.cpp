@@ -20,6 +20,7 @@
 #include <QWindow>
 
 #include <future>
+#include <system_error>
 
 namespace qv {
 namespace {
@@ -33,7 +34,12 @@ frmQVView& frmQVView::Open()
 {
     // While the window is built.
     const OpenAhead opening(SharedWorkspace(), gQVDB);
-    const auto ruleTable = std::async(std::launch::async, [] { rules::RuleFor({}); });
+    std::future<void> ruleTable;
+    try {
+        ruleTable = std::async(std::launch::async, [] { rules::RuleFor({}); });
+    } catch (const std::system_error&) {
+        // no thread to be had: the first card makes it
+    }
     frmQVView& view = *new frmQVView;
     Database database; // stays open for the first card
     const bool complete = Guard("Form_Load", [&] {

@@ -131,9 +131,9 @@ QFont Shaped(QFont font)
     return font;
 }
 
-TEST_F(FiveRunCard, ShapesATextWithMarksOrHiddenCharacters)
+TEST_F(FiveRunCard, ShapesATextWithMarksHiddenCharactersOrOnesFromAnotherFont)
 {
-    const QString texts[] = {"か\u3099ら", "Jose\u0301", "騎手\u200d名", "1\u2009200"};
+    const QString texts[] = {"か\u3099ら", "Jose\u0301", "騎手\u200d名", "ÝÀÝÀ ŸÄ ÀÝ Ŵà Ţé"};
     for (int run = 0; run < 4; ++run) {
         horse.datKako[run].SetItem("騎手名", texts[run]);
         horse.datKako[run].SetItem("タイム", texts[run]);

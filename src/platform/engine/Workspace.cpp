@@ -8,6 +8,7 @@
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <system_error>
 
 namespace qv {
 
@@ -42,7 +43,7 @@ std::shared_ptr<Connection> Workspace::Connect(const QString& path, LockWait wai
         return open->second.lock();
 
     EndSnapshots(); // an open may wait, or compact the file after asking the user
-    auto connection = TakeAhead(path, file);
+    auto connection = TakeAhead(path, file, wait);
     if (!connection) {
         connection = std::make_shared<Connection>(path, wait);
         connection->AttachLinks();
@@ -51,15 +52,20 @@ std::shared_ptr<Connection> Workspace::Connect(const QString& path, LockWait wai
     return connection;
 }
 
-std::shared_ptr<Connection> Workspace::TakeAhead(const QString& path, FileId file)
+std::shared_ptr<Connection> Workspace::TakeAhead(const QString& path, FileId file, LockWait wait)
 {
     if (!ahead_ || ahead_->path != path || !ahead_->opening.valid())
         return nullptr;
     try {
         auto [opened, connection] = ahead_->opening.get();
-        return opened == file ? connection : nullptr;
+        if (opened != file)
+            return nullptr;
+        // As an open now would: another program may have locked the file since.
+        connection->SetLockWait(wait);
+        connection->RunScript(kProbe);
+        return connection;
     } catch (const std::exception&) {
-        return nullptr;
+        return nullptr; // the open tells its own error
     }
 }
 
@@ -197,7 +203,11 @@ OpenAhead::OpenAhead(Workspace& workspace, const QString& path) : workspace_(wor
         connection->AttachLinks();
         return std::pair(file, connection);
     };
-    workspace.ahead_.emplace(native, std::async(std::launch::async, open));
+    try {
+        workspace.ahead_.emplace(native, std::async(std::launch::async, open));
+    } catch (const std::system_error&) {
+        mine_ = false; // no thread to be had: the open does it all
+    }
 }
 
 OpenAhead::~OpenAhead()
@@ -209,8 +219,12 @@ OpenAhead::~OpenAhead()
 CloseBehind::CloseBehind(Database&& database)
 {
     // Let go of on the thread itself: the callable is destroyed with the future, on the caller's.
-    closing_ = std::async(std::launch::async,
-                          [connection = std::move(database.connection_)]() mutable { connection.reset(); });
+    try {
+        closing_ = std::async(std::launch::async,
+                              [connection = std::move(database.connection_)]() mutable { connection.reset(); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the handle went with the task that was not started.
+    }
 }
 
 Workspace& DefaultWorkspace()

@@ -43,7 +43,7 @@ private:
     };
 
     std::shared_ptr<Connection> Connect(const QString& path, LockWait wait);
-    std::shared_ptr<Connection> TakeAhead(const QString& path, FileId file);
+    std::shared_ptr<Connection> TakeAhead(const QString& path, FileId file, LockWait wait);
 
     Result Run(Connection& home, const Sql& statement, LockWait wait);
     void RunScript(Connection& home, const QString& script);

@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include <cmath>
+#include <system_error>
 #include <vector>
 
 #include <fontconfig/fontconfig.h>
@@ -269,15 +270,12 @@ void TakeForLatin(const char* family)
         FcConfigAppFontAddFile(config, file);
 }
 
-void ReadFontConfig()
-{
-    FcInit();
-    TakeForLatin(kProportionalStandIn);
-}
-
 } // namespace
 
-FontConfigReader::FontConfigReader() : reader_(ReadFontConfig) {}
+FontConfigReader::FontConfigReader()
+{
+    Start([] { FcInit(); });
+}
 
 FontConfigReader::~FontConfigReader()
 {
@@ -287,7 +285,18 @@ FontConfigReader::~FontConfigReader()
 void FontConfigReader::ListFonts()
 {
     Join();
-    reader_ = std::thread([] { QFontDatabase::families(); });
+    // Here, where nothing else can be reading fontconfig's list of fonts while it grows.
+    TakeForLatin(kProportionalStandIn);
+    Start([] { QFontDatabase::families(); });
+}
+
+void FontConfigReader::Start(void (*work)())
+{
+    try {
+        reader_ = std::thread(work);
+    } catch (const std::system_error&) {
+        work(); // no thread to be had
+    }
 }
 
 void FontConfigReader::Join()

@@ -9,9 +9,9 @@
 
 namespace qv {
 
-/// Has fontconfig read its configuration and font caches on a thread of its own while Qt connects to the display, and
-/// there tells it that the stand-in font serves Latin text. Once Qt is up, the same thread has Qt list the installed
-/// fonts while the program goes on to its first text, which waits for that list.
+/// Has fontconfig read its configuration and font caches on a thread of its own while Qt connects to the display. Once
+/// Qt is up, tells fontconfig that the stand-in font serves Latin text, and has Qt list the installed fonts on the
+/// thread while the program goes on to its first text, which waits for that list.
 class FontConfigReader {
 protected:
     FontConfigReader();
@@ -22,6 +22,8 @@ protected:
     void Join();
 
 private:
+    void Start(void (*work)());
+
     std::thread reader_;
 };
 

@@ -156,6 +156,13 @@ TEST_F(DatabaseTest, AnOpenAheadServesOnlyTheNextOpenOfItsOwnFile)
     }
     EXPECT_FALSE(isOpen("sets.mdb")) << "nobody took it";
 
+    {
+        const OpenAhead ahead(workspace, folder.Path("main.mdb"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return isOpen("main.mdb"); }));
+        const OtherProgram later("main.mdb", "BEGIN EXCLUSIVE");
+        EXPECT_EQ(ErrorOf([&] { workspace.OpenDatabase(folder.Path("main.mdb"), 0ms); }), err::kLocked)
+            << "a lock taken since the open ahead is met at the open";
+    }
     OtherProgram other("main.mdb", "BEGIN EXCLUSIVE");
     {
         const OpenAhead ahead(workspace, folder.Path("main.mdb"));

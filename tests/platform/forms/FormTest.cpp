@@ -146,7 +146,7 @@ TEST(MsgBox, AsksInJapanesePlainTextAndDefaultsToNo)
     EXPECT_FALSE(answer);
 }
 
-TEST(Fonts, TheStandInServesLatinTextTooFromItsOwnFile)
+TEST(Fonts, TheStandInCountsAsALatinFontAndStaysItself)
 {
     // Otherwise Qt loads it anew for each script that a Japanese text mixes.
     EXPECT_TRUE(QFontDatabase::writingSystems(kProportionalStandIn).contains(QFontDatabase::Latin));
