@@ -22,7 +22,7 @@ protected:
     void Join();
 
 private:
-    void Start(void (*work)());
+    void Start(const std::function<void()>& work);
 
     std::thread reader_;
 };
