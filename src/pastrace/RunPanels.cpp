@@ -108,30 +108,37 @@ bool NeedsShaper(QStringView text, const QFont& font)
     });
 }
 
-QFont FontOf(unsigned look, QStringView text = {})
+QFont FontOf(unsigned look, bool shaped = false)
 {
     QFont font = Font(kProportionalFont, look & kLarge ? 12 : look & kBold ? 9.75 : 9, look & kBold);
     if (look & kBold)
         font.setLetterSpacing(QFont::AbsoluteSpacing, 1); // thickened digits would swallow the point of a time
     // The font has no rules for the shaper, which would only take a good part of the card's time.
-    if (!NeedsShaper(text, font))
+    if (!shaped)
         font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
-/// What a text needs in the font of a look. Many texts recur in a card, the same in several runs or empty.
+/// How a text is laid out in the font of a look. Many texts recur in a card, the same in several runs or empty.
 class TextSizes {
 public:
-    QSize Of(unsigned look, const QString& text)
+    struct Text {
+        QSize size;
+        bool shaped = false;
+    };
+
+    const Text& Of(unsigned look, const QString& text)
     {
-        const auto [at, isNew] = sizes_.try_emplace({look & (kBold | kLarge), text});
-        if (isNew)
-            at->second = QFontMetrics(FontOf(look, text)).size(0, text);
+        const auto [at, isNew] = texts_.try_emplace({look & (kBold | kLarge), text});
+        if (isNew) {
+            at->second.shaped = NeedsShaper(text, FontOf(look));
+            at->second.size = QFontMetrics(FontOf(look, at->second.shaped)).size(0, text);
+        }
         return at->second;
     }
 
 private:
-    std::map<std::pair<unsigned, QString>, QSize> sizes_;
+    std::map<std::pair<unsigned, QString>, Text> texts_;
 };
 
 /// The room that the field needs in each panel: the width is that of its longest text, except for a comment.
@@ -142,7 +149,7 @@ std::vector<QSize> Measure(const RunLabel& entry, const Runs& runs, TextSizes& t
 
     std::vector<QSize> sizes;
     for (const FieldRecord& run : runs)
-        sizes.push_back(least.expandedTo(texts.Of(entry.look, run.Item(entry.field)) + frame));
+        sizes.push_back(least.expandedTo(texts.Of(entry.look, run.Item(entry.field)).size + frame));
     if (!(entry.look & kComment)) {
         const int widest = std::ranges::max(sizes, {}, &QSize::width).width();
         for (QSize& size : sizes)
@@ -244,8 +251,8 @@ void RunPanels::Fill(const Runs& runs)
                 FieldLabel& label = *(*field)[i];
                 const QString text = runs[i].Item(entry.field);
                 label.setText(text);
-                if (NeedsShaper(text, label.font()))
-                    label.setFont(FontOf(entry.look, text));
+                if (texts.Of(entry.look, text).shaped)
+                    label.setFont(FontOf(entry.look, true));
                 if (!(entry.look & kComment) || sizes[i].width() <= Twips(entry.twips))
                     label.SetRoom(sizes[i]);
                 else

@@ -19,8 +19,6 @@
 #include <QWidget>
 
 #include <cmath>
-#include <future>
-#include <memory>
 #include <system_error>
 #include <vector>
 
@@ -287,20 +285,12 @@ FontConfigReader::~FontConfigReader()
 void FontConfigReader::ListFonts()
 {
     Join();
-    // Nothing else may read fontconfig's list of fonts while it grows, so the program waits for that. It grows on the
-    // thread all the same, which keeps what fontconfig holds of it beside the rest of fontconfig's memory rather than
-    // among the cards', where it left the heap to grow over thousands of race changes.
-    const auto grown = std::make_shared<std::promise<void>>(); // the thread's to the end
-    const std::future<void> done = grown->get_future();
-    Start([grown] {
-        TakeForLatin(kProportionalStandIn);
-        grown->set_value();
-        QFontDatabase::families();
-    });
-    done.wait();
+    // Here, where nothing else can be reading fontconfig's list of fonts while it grows.
+    TakeForLatin(kProportionalStandIn);
+    Start([] { QFontDatabase::families(); });
 }
 
-void FontConfigReader::Start(const std::function<void()>& work)
+void FontConfigReader::Start(void (*work)())
 {
     try {
         reader_ = std::thread(work);

@@ -22,7 +22,7 @@ protected:
     void Join();
 
 private:
-    void Start(const std::function<void()>& work);
+    void Start(void (*work)());
 
     std::thread reader_;
 };
