@@ -5,7 +5,6 @@
 #include "platform/forms/Placement.h"
 
 #include <QBoxLayout>
-#include <QRawFont>
 
 #include <algorithm>
 #include <map>
@@ -83,29 +82,6 @@ const std::vector<RunLabel> kLines[] = {
 QString LabelName(const QString& field)
 {
     return "lbl" + field.normalized(QString::NormalizationForm_KC).replace(u'(', u'_').remove(u')');
-}
-
-/// True where the shaper could lay the text out otherwise than the font's own glyphs and advances do: it composes and
-/// places marks, hides what should not show and makes up spaces that the font lacks, and a character that the font
-/// lacks comes from another font, which may have rules of its own.
-bool NeedsShaper(QStringView text, const QFont& font)
-{
-    const QRawFont own = QRawFont::fromFont(font);
-    return std::ranges::any_of(text, [&own](QChar c) {
-        switch (c.category()) {
-        case QChar::Mark_NonSpacing:
-        case QChar::Mark_SpacingCombining:
-        case QChar::Mark_Enclosing:
-        case QChar::Other_Control:
-        case QChar::Other_Format:
-        case QChar::Other_Surrogate:
-            return true;
-        case QChar::Separator_Space:
-            return c != u' ' && c != u'\u3000';
-        default:
-            return !own.supportsCharacter(c);
-        }
-    });
 }
 
 QFont FontOf(unsigned look, bool shaped = false)

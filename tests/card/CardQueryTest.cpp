@@ -1,8 +1,13 @@
 #include "card/CardQuery.h"
 
 #include "app/mdlQVCommon.h"
+#include "card/BuiltInTabs.h"
 #include "db/mdlKTAccess.h"
+#include "platform/forms/Look.h"
+#include "support/Legibility.h"
 #include "support/ProgramFolder.h"
+
+#include <QSet>
 
 #include <gmock/gmock.h>
 
@@ -156,6 +161,44 @@ TEST_F(CardQueryTest, ABadSetFailsUnlessABuiltInListHidesIt)
 
     AddSet("馬主・生産者", "ない表.点");
     EXPECT_EQ(Names(T, "馬主・生産者"), "馬主名 生産者名 産地名");
+}
+
+/// The card lays its texts out without the shaper where that changes nothing: for the stand-in font, on screen and on
+/// paper, that is each header and value that the built-in lists give for the sample's races.
+TEST(CardText, IsLaidOutAsTheShaperWouldForEveryTextOfTheSample)
+{
+    const ProgramFolder folder(Data::Sample);
+    const Database database = DBOpn(gQVDB);
+    QSet<QString> texts;
+    for (const RaceKey& key : folder.Rows({"SELECT レースキー FROM T番組データ"})) {
+        for (const BuiltInTab& tab : BuiltInTabs()) {
+            Recordset card = database.OpenRecordset(CardQuery(database, T, tab.caption, key));
+            for (const Field& field : card.Fields())
+                texts.insert(field.name);
+            for (; !card.Eof(); card.MoveNext()) {
+                for (int field = 0; field < std::ssize(card.Fields()); ++field)
+                    texts.insert(card[field].Text());
+            }
+        }
+    }
+    ASSERT_GT(texts.size(), 2000);
+
+    int compared = 0;
+    for (const auto& [bold, hinting] : {std::pair{false, QFont::PreferDefaultHinting},
+                                        {true, QFont::PreferDefaultHinting},
+                                        {false, QFont::PreferNoHinting}}) { // on paper, without hinting
+        QFont font = Font(kProportionalFont, 9, bold);
+        font.setHintingPreference(hinting);
+        QFont unshaped = font;
+        unshaped.setStyleStrategy(QFont::PreferNoShaping);
+        for (const QString& text : texts) {
+            if (!NeedsShaper(text, font)) {
+                EXPECT_EQ(Glyphs(text, unshaped), Glyphs(text, Shaped(font))) << text;
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 5000);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -12,6 +13,9 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
+#include <QTextLayout>
+
+#include <algorithm>
 
 namespace qv::test {
 namespace {
@@ -181,6 +185,25 @@ double IndicatorContrast(QWidget& button)
         least = std::min(least, strongest);
     }
     return least;
+}
+
+GlyphPlaces Glyphs(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    GlyphPlaces places;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        places.emplace_back(run.rawFont().familyName(), run.glyphIndexes(), run.positions());
+    std::ranges::sort(places, {}, [](const auto& place) { return std::get<QString>(place); });
+    return places;
+}
+
+QFont Shaped(QFont font)
+{
+    font.setStyleStrategy(QFont::PreferDefault);
+    return font;
 }
 
 } // namespace qv::test

@@ -102,6 +102,8 @@ FittedText Shape(const TextFitter::Request& request, Medium medium)
     if (medium == Medium::Paper)
         font.setHintingPreference(QFont::PreferNoHinting);
     const QString text = OnOneLine(request.text);
+    if (!NeedsShaper(text, font))
+        font.setStyleStrategy(QFont::PreferNoShaping); // shaping would take most of a card's time for nothing
     if (!request.wrap)
         return {ShapeLine(text, font, request.room, !IsFigure(text))};
 

@@ -156,6 +156,26 @@ TEST(Fonts, TheStandInCountsAsALatinFontAndStaysItself)
     EXPECT_EQ(QRawFont::fromFont(font, QFontDatabase::Japanese).familyName(), kProportionalStandIn);
 }
 
+TEST(Fonts, TheShaperIsLeftOutOnlyWhereItCouldChangeNothing)
+{
+    const QFont proportional = Font(kProportionalFont, 9);
+    const struct {
+        QString text;
+        QFont font;
+        bool shaped;
+    } cases[] = {
+        {"ＩＤＭ 52.3 ◎ 鹿毛　(坂路)", proportional, false},
+        {"1:23.4", Font(kProportionalFont, 12, true), false},
+        {"か\u3099ら", proportional, true},    // a mark to compose
+        {"騎手\u200d名", proportional, true},  // a character that does not show
+        {"A\u00a0B", proportional, true},      // a space that the font lacks
+        {"ÝÀ", proportional, true},            // from another font
+        {"出走馬", Font(kFixedFont, 9), true}, // a font with rules of its own
+    };
+    for (const auto& [text, font, shaped] : cases)
+        EXPECT_EQ(NeedsShaper(text, font), shaped) << text;
+}
+
 TEST(Icons, NoneIsBlank)
 {
     const QFileInfoList pictures = QDir(":/icons").entryInfoList();
