@@ -4,10 +4,16 @@
 #include "card/BuiltInTabs.h"
 #include "db/mdlKTAccess.h"
 #include "platform/forms/Look.h"
-#include "support/Legibility.h"
+#include "platform/spread/FullStops.h"
+#include "platform/spread/TextFitter.h"
+#include "platform/text/Text.h"
 #include "support/ProgramFolder.h"
 
+#include <QGlyphRun>
 #include <QSet>
+#include <QTextLayout>
+
+#include <map>
 
 #include <gmock/gmock.h>
 
@@ -163,9 +169,23 @@ TEST_F(CardQueryTest, ABadSetFailsUnlessABuiltInListHidesIt)
     EXPECT_EQ(Names(T, "馬主・生産者"), "馬主名 生産者名 産地名");
 }
 
-/// The card lays its texts out without the shaper where that changes nothing: for the stand-in font, on screen and on
-/// paper, that is each header and value that the built-in lists give for the sample's races.
-TEST(CardText, IsLaidOutAsTheShaperWouldForEveryTextOfTheSample)
+/// Of each font, the glyphs in order and where they stand from the start of the baseline; and the width.
+using SetGlyphs = std::pair<std::map<QString, std::vector<std::pair<quint32, QPointF>>>, double>;
+
+SetGlyphs Placed(const QList<QGlyphRun>& runs, QPointF origin, double width)
+{
+    SetGlyphs set{{}, width};
+    for (const QGlyphRun& run : runs) {
+        auto& glyphs = set.first[run.rawFont().familyName()];
+        for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i)
+            glyphs.emplace_back(run.glyphIndexes()[i], run.positions()[i] - origin);
+    }
+    return set;
+}
+
+/// The card sets each text as the shaper would, though it leaves the shaper out where it has nothing to do: on screen
+/// and on paper, for every header and value that the built-in lists give for the sample's races.
+TEST(CardText, IsSetAsTheShaperWouldForEveryTextOfTheSample)
 {
     const ProgramFolder folder(Data::Sample);
     const Database database = DBOpn(gQVDB);
@@ -174,31 +194,41 @@ TEST(CardText, IsLaidOutAsTheShaperWouldForEveryTextOfTheSample)
         for (const BuiltInTab& tab : BuiltInTabs()) {
             Recordset card = database.OpenRecordset(CardQuery(database, T, tab.caption, key));
             for (const Field& field : card.Fields())
-                texts.insert(field.name);
+                texts.insert(OnOneLine(field.name));
             for (; !card.Eof(); card.MoveNext()) {
                 for (int field = 0; field < std::ssize(card.Fields()); ++field)
-                    texts.insert(card[field].Text());
+                    texts.insert(OnOneLine(card[field].Text()));
             }
         }
     }
     ASSERT_GT(texts.size(), 2000);
 
-    int compared = 0;
-    for (const auto& [bold, hinting] : {std::pair{false, QFont::PreferDefaultHinting},
-                                        {true, QFont::PreferDefaultHinting},
-                                        {false, QFont::PreferNoHinting}}) { // on paper, without hinting
-        QFont font = Font(kProportionalFont, 9, bold);
-        font.setHintingPreference(hinting);
-        QFont unshaped = font;
-        unshaped.setStyleStrategy(QFont::PreferNoShaping);
-        for (const QString& text : texts) {
-            if (!NeedsShaper(text, font)) {
-                EXPECT_EQ(Glyphs(text, unshaped), Glyphs(text, Shaped(font))) << text;
-                ++compared;
+    int plain = 0;
+    GlyphInks inks;
+    for (const Medium medium : {Medium::Screen, Medium::Paper}) {
+        TextFitter fitter(medium);
+        for (const bool bold : {false, true}) {
+            QFont font = Font(kProportionalFont, 9, bold);
+            if (medium == Medium::Paper)
+                font.setHintingPreference(QFont::PreferNoHinting);
+            for (const QString& text : texts) {
+                const FittedLine& fitted = fitter.Fit({text, kProportionalFont, 9, bold, 1 << 20}).front();
+                QTextLayout layout(text, font);
+                layout.beginLayout();
+                const QTextLine line = layout.createLine();
+                layout.endLayout();
+                QList<QGlyphRun> runs = line.glyphRuns();
+                const QPointF origin(line.x(), line.y() + line.ascent());
+                if (medium == Medium::Screen && text.contains(u'.'))
+                    TakeFullStops(runs, origin, inks); // drawn apart, as the card draws them
+                EXPECT_EQ(Placed(fitted.glyphs, fitted.origin, fitted.width),
+                          Placed(runs, origin, line.naturalTextWidth()))
+                    << text;
+                plain += !NeedsShaper(text, font);
             }
         }
     }
-    EXPECT_GT(compared, 5000);
+    EXPECT_GT(plain, 8000);
 }
 
 } // namespace

@@ -162,7 +162,11 @@ bool HasShapingRules(const QRawFont& font)
 /// character that the font lacks comes from another font, which may have rules of its own.
 bool NeedsShaper(QStringView text, const QFont& font)
 {
-    const QRawFont own = QRawFont::fromFont(font);
+    return NeedsShaper(text, QRawFont::fromFont(font));
+}
+
+bool NeedsShaper(QStringView text, const QRawFont& own)
+{
     return HasShapingRules(own) || std::ranges::any_of(text, [&own](QChar c) {
                switch (c.category()) {
                case QChar::Mark_NonSpacing:

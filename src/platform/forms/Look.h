@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QIcon>
 
+class QRawFont;
+
 class QStyle;
 class QWidget;
 
@@ -23,6 +25,8 @@ QFont Font(const QString& name, double points, bool bold = false);
 /// True where the shaper could lay the text out otherwise than the font's own glyphs and advances do. Elsewhere the
 /// text is laid out the same with QFont::PreferNoShaping, and much sooner.
 bool NeedsShaper(QStringView text, const QFont& font);
+/// The same for the font's own glyphs, QRawFont::fromFont(font).
+bool NeedsShaper(QStringView text, const QRawFont& own);
 
 /// icons/<name>.svg, crisp at any scale.
 QIcon Icon(const QString& name);

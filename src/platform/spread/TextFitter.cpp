@@ -59,12 +59,13 @@ double SqueezeFor(double width, int room)
 }
 
 /// The length of the longest beginning, in whole characters, that can be read in the room; one character at least.
-qsizetype LegibleLength(const QString& text, const QTextLine& line, int room)
+template <typename Line>
+qsizetype LegibleLength(const QString& text, const Line& line, int room)
 {
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
     qsizetype length = characters.toNextBoundary();
     for (qsizetype end = characters.toNextBoundary(); end > 0; end = characters.toNextBoundary()) {
-        if (line.cursorToX(int(end)) * kNarrowestText > room)
+        if (line.XAt(end) * kNarrowestText > room)
             break;
         length = end;
     }
@@ -76,12 +77,85 @@ QTransform QuarterTurn(QPointF centre)
     return QTransform().translate(centre.x(), centre.y()).rotate(90).translate(-centre.x(), -centre.y());
 }
 
-FittedLine ShapeLine(const QString& text, const QFont& font, int room, bool mayLoseEnd)
+/// Set by the shaper, through Qt's text layout.
+class ShapedLine {
+public:
+    ShapedLine(const QString& text, const TextFont& font) : layout_(text, font.font)
+    {
+        layout_.setCacheEnabled(true);
+        line_ = FirstLine(layout_, kEndless);
+    }
+
+    double Width() const { return line_.naturalTextWidth(); }
+    double XAt(qsizetype end) const { return line_.cursorToX(int(end)); }
+    QList<QGlyphRun> Glyphs() const { return line_.glyphRuns(); }
+    QPointF Origin() const { return {line_.x(), line_.y() + line_.ascent()}; }
+
+private:
+    QTextLayout layout_;
+    QTextLine line_;
+};
+
+/// A text that the shaper would have nothing to do for takes the font's own glyph for each character, side by side,
+/// just as the shaper would set it, in a small part of the time.
+class PlainLine {
+public:
+    PlainLine(const QString& text, const TextFont& font)
+        : font_(font.own), glyphs_(font_.glyphIndexesForString(text)), ascent_(font_.ascent())
+    {
+        const QList<QPointF> advances = font_.advancesForGlyphIndexes(glyphs_);
+        positions_.reserve(glyphs_.size());
+        ends_.reserve(glyphs_.size());
+        double x = 0;
+        qsizetype last = -1; // the last that is not a space
+        for (qsizetype i = 0; i < glyphs_.size(); ++i) {
+            positions_.append({x, ascent_});
+            x += advances[i].x();
+            ends_.push_back(x);
+            if (!text[i].isSpace()) { // as a layout, it leaves out the spaces at the end
+                width_ = x;
+                last = i;
+            }
+        }
+        if (last < 0) // nothing but spaces, which then count
+            width_ = x;
+        // A layout widens a line by what its last glyph draws past its whole advance; that is left to the layout.
+        overhangs_ = last >= 0 && font_.boundingRect(glyphs_[last]).right() > std::floor(advances[last].x());
+    }
+
+    bool Overhangs() const { return overhangs_; }
+
+    double Width() const { return width_; }
+    double XAt(qsizetype end) const { return end == 0 ? 0 : ends_[end - 1]; }
+    QPointF Origin() const { return {0, ascent_}; }
+
+    QList<QGlyphRun> Glyphs() const
+    {
+        if (glyphs_.isEmpty())
+            return {};
+        QGlyphRun run;
+        run.setRawFont(font_);
+        run.setGlyphIndexes(glyphs_);
+        run.setPositions(positions_);
+        return {run};
+    }
+
+private:
+    QRawFont font_;
+    QList<quint32> glyphs_;
+    double ascent_;
+    QList<QPointF> positions_;
+    std::vector<double> ends_; ///< Of each character.
+    double width_ = 0;
+    bool overhangs_ = false;
+};
+
+FittedLine ShapeLine(const QString& text, const TextFont& font, int room, bool mayLoseEnd);
+
+template <typename Line>
+FittedLine SetLine(const Line& line, const QString& text, const TextFont& font, int room, bool mayLoseEnd)
 {
-    QTextLayout layout(text, font);
-    layout.setCacheEnabled(true);
-    const QTextLine line = FirstLine(layout, kEndless);
-    const double squeeze = SqueezeFor(line.naturalTextWidth(), room);
+    const double squeeze = SqueezeFor(line.Width(), room);
     if (squeeze < kNarrowestText && mayLoseEnd) {
         // Of a text too long to be read condensed, the end gives way.
         QString legible = text.first(LegibleLength(text, line, room));
@@ -89,29 +163,28 @@ FittedLine ShapeLine(const QString& text, const QFont& font, int room, bool mayL
             legible.chop(1);
         return ShapeLine(legible, font, room, false);
     }
-    return {line.glyphRuns(),
-            {line.x(), line.y() + line.ascent()},
-            line.naturalTextWidth() * squeeze,
-            QTransform::fromScale(squeeze, 1),
-            text};
+    return {line.Glyphs(), line.Origin(), line.Width() * squeeze, QTransform::fromScale(squeeze, 1), text};
 }
 
-FittedText Shape(const TextFitter::Request& request, Medium medium)
+FittedLine ShapeLine(const QString& text, const TextFont& font, int room, bool mayLoseEnd)
 {
-    QFont font = Font(request.fontName, request.points, request.bold);
-    if (medium == Medium::Paper)
-        font.setHintingPreference(QFont::PreferNoHinting);
-    const QString text = OnOneLine(request.text);
-    if (!NeedsShaper(text, font))
-        font.setStyleStrategy(QFont::PreferNoShaping); // shaping would take most of a card's time for nothing
-    if (!request.wrap)
-        return {ShapeLine(text, font, request.room, !IsFigure(text))};
+    if (!NeedsShaper(text, font.own)) {
+        if (const PlainLine line(text, font); !line.Overhangs())
+            return SetLine(line, text, font, room, mayLoseEnd);
+    }
+    return SetLine(ShapedLine(text, font), text, font, room, mayLoseEnd);
+}
 
-    const QFontMetricsF metrics(font);
+FittedText Shape(const QString& text, const TextFont& font, int room, bool wrap)
+{
+    if (!wrap)
+        return {ShapeLine(text, font, room, !IsFigure(text))};
+
+    const QFontMetricsF metrics(font.font);
     const auto widthOf = [&](QChar character) { return metrics.horizontalAdvance(character); };
     FittedText lines;
-    for (const QString& line : BreakCaption(text, request.room, widthOf)) {
-        lines.push_back(ShapeLine(line, font, request.room, false));
+    for (const QString& line : BreakCaption(text, room, widthOf)) {
+        lines.push_back(ShapeLine(line, font, room, false));
         // Alone on its line, a long-vowel mark stands on end, as in vertical writing.
         if (line == u"ー" && lines.size() > 1)
             lines.back().shape = QuarterTurn(metrics.boundingRect(u'ー').center()) * lines.back().shape;
@@ -147,13 +220,25 @@ const FittedText& TextFitter::Fit(Request request)
     if (const FittedText* known = fitted_.object(request))
         return *known;
 
-    auto* fitted = new FittedText(Shape(request, medium_));
+    auto* fitted = new FittedText(Shape(OnOneLine(request.text), FontFor(request), request.room, request.wrap));
     if (medium_ == Medium::Screen && request.text.contains(u'.')) {
         for (FittedLine& line : *fitted)
             line.fullStops = TakeFullStops(line.glyphs, line.origin, inks_);
     }
     fitted_.insert(request, fitted, request.text.size() + kEntryCost);
     return *fitted;
+}
+
+const TextFont& TextFitter::FontFor(const Request& request)
+{
+    const auto [at, isNew] = fonts_.try_emplace({request.fontName, request.points, request.bold});
+    if (isNew) {
+        QFont& font = at->second.font = Font(request.fontName, request.points, request.bold);
+        if (medium_ == Medium::Paper)
+            font.setHintingPreference(QFont::PreferNoHinting);
+        at->second.own = QRawFont::fromFont(font);
+    }
+    return at->second;
 }
 
 size_t qHash(const TextFitter::Request& request, size_t seed)

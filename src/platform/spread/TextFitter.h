@@ -3,10 +3,14 @@
 #include "platform/spread/FullStops.h"
 
 #include <QCache>
+#include <QFont>
 #include <QGlyphRun>
+#include <QRawFont>
 #include <QString>
 #include <QTransform>
 
+#include <map>
+#include <tuple>
 #include <vector>
 
 class QPainter;
@@ -31,6 +35,12 @@ struct FittedLine {
 
 using FittedText = std::vector<FittedLine>;
 
+/// The font of a text, and its own glyphs.
+struct TextFont {
+    QFont font;
+    QRawFont own;
+};
+
 /// Fits texts into cells. Shaping is most of the cost of painting a grid and cards repeat themselves, so it remembers
 /// a bounded number of results.
 class TextFitter {
@@ -52,7 +62,10 @@ public:
     const FittedText& Fit(Request request);
 
 private:
+    const TextFont& FontFor(const Request& request);
+
     Medium medium_;
+    std::map<std::tuple<QString, double, bool>, TextFont> fonts_;
     QCache<Request, FittedText> fitted_;
     GlyphInks inks_;
 };
