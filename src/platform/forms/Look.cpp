@@ -150,8 +150,9 @@ bool HasShapingRules(const QRawFont& font)
     thread_local std::map<std::pair<QString, QString>, bool> known; // by family and style
     const auto [at, isNew] = known.try_emplace({font.familyName(), font.styleName()}, false);
     if (isNew) {
-        at->second = std::ranges::any_of(std::initializer_list<const char*>{"GSUB", "GPOS", "kern", "morx"},
-                                         [&font](const char* table) { return !font.fontTable(table).isEmpty(); });
+        at->second =
+            std::ranges::any_of(std::initializer_list<const char*>{"GSUB", "GPOS", "kern", "kerx", "morx", "trak"},
+                                [&font](const char* table) { return !font.fontTable(table).isEmpty(); });
     }
     return at->second;
 }
@@ -176,8 +177,11 @@ bool NeedsShaper(QStringView text, const QRawFont& own)
                case QChar::Other_Format:
                case QChar::Other_Surrogate:
                    return true;
+               case QChar::Separator_Line:
+               case QChar::Separator_Paragraph:
+                   return true;
                case QChar::Separator_Space:
-                   return c != u' ' && c != u'\u3000';
+                   return (c != u' ' && c != u'\u3000') || !own.supportsCharacter(c);
                default:
                    return !own.supportsCharacter(c);
                }

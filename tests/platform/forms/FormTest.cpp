@@ -166,9 +166,10 @@ TEST(Fonts, TheShaperIsLeftOutOnlyWhereItCouldChangeNothing)
     } cases[] = {
         {"ＩＤＭ 52.3 ◎ 鹿毛　(坂路)", proportional, false},
         {"1:23.4", Font(kProportionalFont, 12, true), false},
-        {"か\u3099ら", proportional, true},    // a mark to compose
-        {"騎手\u200d名", proportional, true},  // a character that does not show
-        {"A\u00a0B", proportional, true},      // a space that the font lacks
+        {"か\u3099ら", proportional, true},   // a mark to compose
+        {"騎手\u200d名", proportional, true}, // a character that does not show
+        {"A\u00a0B", proportional, true},
+        {"段\u2028落", proportional, true},    // a space that the font lacks
         {"ÝÀ", proportional, true},            // from another font
         {"出走馬", Font(kFixedFont, 9), true}, // a font with rules of its own
     };
