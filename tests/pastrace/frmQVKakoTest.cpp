@@ -4,14 +4,15 @@
 #include "db/mdlKTAccess.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Look.h"
-#include "support/Legibility.h"
 #include "support/ProgramFolder.h"
 #include "support/Widgets.h"
 
+#include <QGlyphRun>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextLayout>
 #include <gmock/gmock.h>
 
 namespace qv::test {
@@ -106,6 +107,28 @@ TEST_F(FiveRunCard, GrowsForALongCommentAndScrollsOnceTheScreenIsFull)
     EXPECT_LT(full.height(), full.screen()->availableSize().height());
     EXPECT_EQ(Overflow(full).width(), 0);
     EXPECT_GT(Overflow(full).height(), 0);
+}
+
+using Places = std::vector<std::tuple<QString, QList<quint32>, QList<QPointF>>>;
+
+/// The glyphs of the text on one line, and where they go.
+Places Glyphs(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    Places places;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        places.emplace_back(run.rawFont().familyName(), run.glyphIndexes(), run.positions());
+    std::ranges::sort(places, {}, [](const auto& place) { return std::get<QString>(place); });
+    return places;
+}
+
+QFont Shaped(QFont font)
+{
+    font.setStyleStrategy(QFont::PreferDefault);
+    return font;
 }
 
 TEST_F(FiveRunCard, ShapesATextWithMarksHiddenCharactersOrOnesFromAnotherFont)

@@ -4,7 +4,6 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -13,9 +12,6 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabBar>
-#include <QTextLayout>
-
-#include <algorithm>
 
 namespace qv::test {
 namespace {
@@ -185,25 +181,6 @@ double IndicatorContrast(QWidget& button)
         least = std::min(least, strongest);
     }
     return least;
-}
-
-GlyphPlaces Glyphs(const QString& text, const QFont& font)
-{
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    GlyphPlaces places;
-    for (const QGlyphRun& run : layout.glyphRuns())
-        places.emplace_back(run.rawFont().familyName(), run.glyphIndexes(), run.positions());
-    std::ranges::sort(places, {}, [](const auto& place) { return std::get<QString>(place); });
-    return places;
-}
-
-QFont Shaped(QFont font)
-{
-    font.setStyleStrategy(QFont::PreferDefault);
-    return font;
 }
 
 } // namespace qv::test

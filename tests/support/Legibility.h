@@ -1,13 +1,7 @@
 #pragma once
 
-#include <QFont>
 #include <QImage>
-#include <QList>
-#include <QPointF>
 #include <QStringList>
-
-#include <tuple>
-#include <vector>
 
 class QWidget;
 
@@ -24,14 +18,5 @@ double DrawnContrast(QWidget& control, const QRect& part = {});
 /// The contrast of an option's or a check box's indicator against the panel: the least, over the four sides of its
 /// edge, of the strongest pixel met on the way in from the panel to the middle.
 double IndicatorContrast(QWidget& button);
-
-/// Of each font that draws a part of a text, the glyphs and where they go.
-using GlyphPlaces = std::vector<std::tuple<QString, QList<quint32>, QList<QPointF>>>;
-
-/// The glyphs of the text laid out on one line.
-GlyphPlaces Glyphs(const QString& text, const QFont& font);
-
-/// The font, laid out by the shaper whatever the font says.
-QFont Shaped(QFont font);
 
 } // namespace qv::test
