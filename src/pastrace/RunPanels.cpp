@@ -5,6 +5,7 @@
 #include "platform/forms/Placement.h"
 
 #include <QBoxLayout>
+#include <QRawFont>
 
 #include <algorithm>
 #include <map>
@@ -105,15 +106,27 @@ public:
 
     const Text& Of(unsigned look, const QString& text)
     {
-        const auto [at, isNew] = texts_.try_emplace({look & (kBold | kLarge), text});
+        look &= kBold | kLarge;
+        const auto [at, isNew] = texts_.try_emplace({look, text});
         if (isNew) {
-            at->second.shaped = NeedsShaper(text, FontOf(look));
-            at->second.size = QFontMetrics(FontOf(look, at->second.shaped)).size(0, text);
+            auto [font, added] = fonts_.try_emplace(look);
+            if (added) {
+                font->second.font = FontOf(look);
+                font->second.own = QRawFont::fromFont(font->second.font);
+            }
+            at->second.shaped = NeedsShaper(text, font->second.own);
+            at->second.size = QFontMetrics(at->second.shaped ? FontOf(look, true) : font->second.font).size(0, text);
         }
         return at->second;
     }
 
 private:
+    struct LookFont {
+        QFont font;
+        QRawFont own; ///< Its glyphs.
+    };
+
+    std::map<unsigned, LookFont> fonts_; ///< By look.
     std::map<std::pair<unsigned, QString>, Text> texts_;
 };
 

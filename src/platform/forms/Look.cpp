@@ -176,7 +176,6 @@ bool NeedsShaper(QStringView text, const QRawFont& own)
                case QChar::Other_Control:
                case QChar::Other_Format:
                case QChar::Other_Surrogate:
-                   return true;
                case QChar::Separator_Line:
                case QChar::Separator_Paragraph:
                    return true;

@@ -105,18 +105,17 @@ public:
     {
         const QList<QPointF> advances = font_.advancesForGlyphIndexes(glyphs_);
         positions_.reserve(glyphs_.size());
-        ends_.reserve(glyphs_.size());
         double x = 0;
         qsizetype last = -1; // the last that is not a space
         for (qsizetype i = 0; i < glyphs_.size(); ++i) {
             positions_.append({x, ascent_});
             x += advances[i].x();
-            ends_.push_back(x);
             if (!text[i].isSpace()) { // as a layout, it leaves out the spaces at the end
                 width_ = x;
                 last = i;
             }
         }
+        end_ = x;
         if (last < 0) // nothing but spaces, which then count
             width_ = x;
         // A layout widens a line by what its last glyph draws past its whole advance; that is left to the layout.
@@ -126,7 +125,7 @@ public:
     bool Overhangs() const { return overhangs_; }
 
     double Width() const { return width_; }
-    double XAt(qsizetype end) const { return end == 0 ? 0 : ends_[end - 1]; }
+    double XAt(qsizetype end) const { return end < positions_.size() ? positions_[end].x() : end_; }
     QPointF Origin() const { return {0, ascent_}; }
 
     QList<QGlyphRun> Glyphs() const
@@ -145,7 +144,7 @@ private:
     QList<quint32> glyphs_;
     double ascent_;
     QList<QPointF> positions_;
-    std::vector<double> ends_; ///< Of each character.
+    double end_ = 0; ///< Of the last glyph.
     double width_ = 0;
     bool overhangs_ = false;
 };
