@@ -56,9 +56,12 @@ frmQVView& frmQVView::Open()
     view.ShowOrHide();
     if (view.unread_)
         view.ReadAgain(LockWait{}, true); // the load has waited already
-    // The window system takes a while to map a new window; meanwhile the card's texts are made ready for its paint.
-    if (view.isVisible())
-        view.sprData.FitInView();
+    // The window system takes a while to map a new window, and the rest of the window is painted first; meanwhile
+    // another thread draws the card.
+    if (view.isVisible()) {
+        view.sprData.PaintAhead();
+        view.PrepareFirstPaint();
+    }
     return view;
 }
 

@@ -274,7 +274,11 @@ void TakeForLatin(const char* family)
 
 FontConfigReader::FontConfigReader()
 {
-    Start([] { FcInit(); });
+    // Qt reads nothing of fontconfig while it connects, so nothing else reads its list of fonts while it grows.
+    Start([] {
+        FcInit();
+        TakeForLatin(kProportionalStandIn);
+    });
 }
 
 FontConfigReader::~FontConfigReader()
@@ -285,8 +289,6 @@ FontConfigReader::~FontConfigReader()
 void FontConfigReader::ListFonts()
 {
     Join();
-    // Here, where nothing else can be reading fontconfig's list of fonts while it grows.
-    TakeForLatin(kProportionalStandIn);
     Start([] { QFontDatabase::families(); });
 }
 

@@ -81,20 +81,26 @@ SheetPainter::SheetPainter(Medium medium) : medium_(medium), fitter_(medium) {}
 void SheetPainter::SetSheet(const Sheet& sheet)
 {
     sheet_ = &sheet;
-    points_ = std::max(sheet.fontSize, 1.0);
-    em_ = qRound(points_ * kPixelsPerInch / kPointsPerInch);
-    lineHeight_ = em_ + 1;
-    rowHeight_ = qRound(em_ * 1.25) + 3;
+    measures_.points = std::max(sheet.fontSize, 1.0);
+    measures_.em = qRound(measures_.points * kPixelsPerInch / kPointsPerInch);
+    measures_.lineHeight = measures_.em + 1;
+    measures_.rowHeight = qRound(measures_.em * 1.25) + 3;
 
-    edges_.resize(1);
+    measures_.edges.resize(1);
     size_t headerLines = 1;
     for (int col = 1; col <= sheet.MaxCols(); ++col) {
         const Column& column = sheet.ColumnAt(col);
-        edges_.push_back(Width() + (column.IsDrawn() ? Twips(column.width) : 0));
+        measures_.edges.push_back(Width() + (column.IsDrawn() ? Twips(column.width) : 0));
         if (column.IsDrawn())
             headerLines = std::max(headerLines, FitHeader(col).size());
     }
-    headerHeight_ = rowHeight_ + 2 + int(headerLines - 1) * lineHeight_;
+    measures_.headerHeight = measures_.rowHeight + 2 + int(headerLines - 1) * measures_.lineHeight;
+}
+
+void SheetPainter::SetSheet(const Sheet& sheet, const Measures& measures)
+{
+    sheet_ = &sheet;
+    measures_ = measures;
 }
 
 QRect SheetPainter::Rect(const Block& block) const
@@ -105,12 +111,14 @@ QRect SheetPainter::Rect(const Block& block) const
 
 int SheetPainter::ColAt(int x) const
 {
-    return int(std::ranges::upper_bound(edges_, std::max(x, 0)) - edges_.begin());
+    return int(std::ranges::upper_bound(measures_.edges, std::max(x, 0)) - measures_.edges.begin());
 }
 
 int SheetPainter::RowAt(int y) const
 {
-    return y < headerHeight_ ? 0 : std::min((y - headerHeight_) / rowHeight_, sheet_->MaxRows()) + 1;
+    return y < measures_.headerHeight
+               ? 0
+               : std::min((y - measures_.headerHeight) / measures_.rowHeight, sheet_->MaxRows()) + 1;
 }
 
 double SheetPainter::LineWidth(const QPainter& painter) const
@@ -137,11 +145,6 @@ void SheetPainter::Paint(QPainter& painter, const Block& block, const Overlays& 
         else
             PaintContent(painter, cell, rect);
     });
-}
-
-void SheetPainter::FitAhead(const Block& block)
-{
-    ForEachText(block, [this](CellPlace place, const Cell&, const QRect&) { Fitted(place); });
 }
 
 /// Each cell of the block that is drawn and has something to show.
@@ -180,19 +183,19 @@ QString SheetPainter::CutText(CellPlace place)
 const FittedText& SheetPainter::FitHeader(int col)
 {
     const Cell& cell = sheet_->At(col, 0);
-    return fitter_.Fit({cell.value, cell.fontName, points_, cell.bold, Room(Rect(CellPlace{col, 0})), true});
+    return fitter_.Fit({cell.value, cell.fontName, measures_.points, cell.bold, Room(Rect(CellPlace{col, 0})), true});
 }
 
 const FittedText& SheetPainter::FitContent(const Cell& cell, const QRect& rect)
 {
-    return fitter_.Fit({ContentText(cell), cell.fontName, points_, cell.bold, Room(TextRect(cell, rect))});
+    return fitter_.Fit({ContentText(cell), cell.fontName, measures_.points, cell.bold, Room(TextRect(cell, rect))});
 }
 
 /// Beside its check box, if it has one.
 QRect SheetPainter::TextRect(const Cell& cell, QRect rect) const
 {
     if (cell.type == CellType::CheckBox)
-        rect.setLeft(rect.left() + em_ + 5);
+        rect.setLeft(rect.left() + measures_.em + 5);
     return rect;
 }
 
@@ -240,7 +243,8 @@ void SheetPainter::PaintMark(QPainter& painter, CellPlace place) const
 void SheetPainter::PaintContent(QPainter& painter, const Cell& cell, QRect rect)
 {
     if (cell.type == CellType::CheckBox) {
-        const QRect box(rect.left() + 3, rect.top() + (rect.height() - 1 - em_) / 2, em_, em_);
+        const QRect box(rect.left() + 3, rect.top() + (rect.height() - 1 - measures_.em) / 2, measures_.em,
+                        measures_.em);
         PaintCheckBox(painter, box, cell.IsTicked());
     }
     PaintText(painter, FitContent(cell, rect), TextRect(cell, rect), cell.align);
@@ -248,14 +252,14 @@ void SheetPainter::PaintContent(QPainter& painter, const Cell& cell, QRect rect)
 
 void SheetPainter::PaintText(QPainter& painter, const FittedText& text, const QRect& rect, HAlign align) const
 {
-    const int height = em_ + (int(text.size()) - 1) * lineHeight_;
-    int baseline = rect.top() + (rect.height() - 1 - height) / 2 + qRound(em_ * kAscent);
+    const int height = measures_.em + (int(text.size()) - 1) * measures_.lineHeight;
+    int baseline = rect.top() + (rect.height() - 1 - height) / 2 + qRound(measures_.em * kAscent);
     for (const FittedLine& line : text) {
         const double spare = rect.width() - 1 - line.width;
         const double padding = std::min(kPadding, spare / 2);
         const double indent = align == HAlign::Left ? padding : align == HAlign::Right ? spare - padding : spare / 2;
         line.Draw(painter, QPointF(rect.left() + std::round(indent), baseline));
-        baseline += lineHeight_;
+        baseline += measures_.lineHeight;
     }
 }
 

@@ -17,23 +17,37 @@ struct Overlays {
     Colour highlight = kWhite;
     std::optional<CellPlace> mark;
     bool blackAndWhite = false;
+    bool operator==(const Overlays&) const = default;
 };
 
 /// Measures a sheet and draws it, for screen, preview and paper alike. Its places are logical pixels from the top left
 /// corner of the header row.
 class SheetPainter {
 public:
+    /// Where a sheet's columns and rows lie.
+    struct Measures {
+        std::vector<int> edges{0}; ///< The left edge of each column, and the right edge of the last.
+        double points = 0;
+        int em = 0;
+        int lineHeight = 0;
+        int rowHeight = 1;
+        int headerHeight = 0;
+    };
+
     explicit SheetPainter(Medium medium);
 
     /// The sheet must outlive its use here, and be set again after each change.
     void SetSheet(const Sheet& sheet);
+    /// The same with the measures taken of an equal sheet, which spares fitting each header before it is drawn.
+    void SetSheet(const Sheet& sheet, const Measures& measures);
+    const Measures& Measured() const { return measures_; }
 
     /// The left edge of a column and the top edge of a row; one past the last gives the far edge.
-    int Left(int col) const { return edges_[col - 1]; }
-    int Top(int row) const { return row == 0 ? 0 : headerHeight_ + (row - 1) * rowHeight_; }
-    int Width() const { return edges_.back(); }
-    int HeaderHeight() const { return headerHeight_; }
-    int RowHeight() const { return rowHeight_; }
+    int Left(int col) const { return measures_.edges[col - 1]; }
+    int Top(int row) const { return row == 0 ? 0 : measures_.headerHeight + (row - 1) * measures_.rowHeight; }
+    int Width() const { return measures_.edges.back(); }
+    int HeaderHeight() const { return measures_.headerHeight; }
+    int RowHeight() const { return measures_.rowHeight; }
     QRect Rect(const Block& block) const;
     QRect Rect(CellPlace place) const { return Rect({place, place}); }
 
@@ -43,8 +57,6 @@ public:
 
     /// Each cell comes with the lines at its right and below it.
     void Paint(QPainter& painter, const Block& block, const Overlays& overlays);
-    /// Fits the texts that painting the block would fit.
-    void FitAhead(const Block& block);
 
     /// The text of a cell or a header as it is drawn. Valid until the next call.
     const FittedText& Fitted(CellPlace place);
@@ -74,12 +86,7 @@ private:
     TextFitter fitter_;
     const Sheet* sheet_ = nullptr;
 
-    std::vector<int> edges_{0};
-    double points_ = 0;
-    int em_ = 0;
-    int lineHeight_ = 0;
-    int rowHeight_ = 1;
-    int headerHeight_ = 0;
+    Measures measures_;
 };
 
 } // namespace qv

@@ -3,8 +3,11 @@
 #include "platform/spread/Printout.h"
 #include "platform/spread/SheetPainter.h"
 
+#include <QImage>
 #include <QTableView>
 
+#include <array>
+#include <future>
 #include <optional>
 
 namespace qv {
@@ -65,9 +68,11 @@ public:
     /// A cell's or a header's text as it is drawn.
     const FittedText& Fitted(CellPlace place) { return painter_.Fitted(place); }
 
-    /// Fits the texts that the next paint will show, for a moment when the program would only wait, so that the paint
-    /// has only to draw them.
-    void FitInView();
+    /// Draws what the next paint will show on another thread, while the program goes on, so that the paint has only
+    /// to copy it. A picture that no longer matches what its pane would show is dropped.
+    void PaintAhead();
+    /// From PaintAhead until the paints that take or drop its pictures.
+    bool IsPaintingAhead() const;
 
     // Qt's view of the same geometry, frozen columns included.
     QModelIndex indexAt(const QPoint& point) const override;
@@ -89,13 +94,27 @@ protected:
     void updateGeometries() override;
 
 private:
-    enum class Pane { Header, Body };
+    enum class Pane { Body, Header };
 
     /// Part of a pane: the columns that scroll, or those that stay put.
     struct Strip {
         QRect clip;    ///< In the pane.
         QPoint offset; ///< Of the pane in the sheet.
         Block block;
+        bool operator==(const Strip&) const = default;
+    };
+
+    /// All that a pane's picture depends on besides the sheet.
+    struct Scene {
+        QSize size;
+        qreal pixelRatio = 1;
+        QBrush background;
+        bool cellsVisible = true;
+        std::vector<Strip> strips;
+        int pinnedWidth = 0;
+        Overlays overlays;
+        int sheetVersion = 0;
+        bool operator==(const Scene&) const = default;
     };
 
     void Publish();
@@ -107,14 +126,20 @@ private:
     std::optional<CellPlace> PlaceAt(Pane pane, QPoint point) const;
 
     bool PaneEvent(Pane pane, const QEvent& event);
+    QWidget* Surface(Pane pane) const;
     std::vector<Strip> Strips(Pane pane) const;
+    Scene SceneOf(Pane pane) const;
+    static void Draw(QPainter& painter, SheetPainter& cells, const Scene& scene);
     void Paint(Pane pane);
+    /// The picture drawn ahead for the pane, if it shows this scene. Each is taken once.
+    QImage TakePicture(Pane pane, const Scene& scene);
     void Mouse(Pane pane, const QMouseEvent& event);
     void ShowToolTip(Pane pane, const QHelpEvent& event);
 
     Sheet sheet_;
     SheetModel* model_; ///< Holds what the screen shows: the sheet as the last finished Edit left it.
     SheetPainter painter_{Medium::Screen};
+    int sheetVersion_ = 0; ///< Of what painter_ draws.
     int openEdits_ = 0;
 
     bool cellsVisible_ = true;
@@ -122,6 +147,13 @@ private:
     Overlays overlays_;
     CellPlace current_;
     std::optional<CellPlace> pressed_;
+
+    struct Ahead {
+        std::optional<Scene> scene;
+        std::future<QImage> picture;
+    };
+    std::array<Ahead, 2> ahead_; ///< By pane, in the order of their paint.
+    std::future<void> drawing_;
 };
 
 } // namespace qv

@@ -148,9 +148,14 @@ bool Spread::PaneEvent(Pane pane, const QEvent& event)
     }
 }
 
+QWidget* Spread::Surface(Pane pane) const
+{
+    return pane == Pane::Header ? horizontalHeader()->viewport() : viewport();
+}
+
 std::vector<Spread::Strip> Spread::Strips(Pane pane) const
 {
-    const QWidget* surface = pane == Pane::Header ? horizontalHeader()->viewport() : viewport();
+    const QWidget* surface = Surface(pane);
     const int top = pane == Pane::Header ? 0 : painter_.HeaderHeight() + verticalOffset();
     const int firstRow = painter_.RowAt(top);
     const int lastRow = std::min(painter_.RowAt(top + surface->height() - 1), model_->rowCount());
@@ -168,36 +173,99 @@ std::vector<Spread::Strip> Spread::Strips(Pane pane) const
     return strips;
 }
 
-void Spread::Paint(Pane pane)
+Spread::Scene Spread::SceneOf(Pane pane) const
 {
-    QWidget* surface = pane == Pane::Header ? horizontalHeader()->viewport() : viewport();
-    QPainter painter(surface);
-    painter.fillRect(surface->rect(), palette().window());
-    if (!cellsVisible_)
+    const QWidget* surface = Surface(pane);
+    return {.size = surface->size(),
+            .pixelRatio = surface->devicePixelRatioF(),
+            .background = palette().window(),
+            .cellsVisible = cellsVisible_,
+            .strips = Strips(pane),
+            .pinnedWidth = PinnedWidth(),
+            .overlays = overlays_,
+            .sheetVersion = sheetVersion_};
+}
+
+void Spread::Draw(QPainter& painter, SheetPainter& cells, const Scene& scene)
+{
+    painter.fillRect(QRect(QPoint(), scene.size), scene.background);
+    if (!scene.cellsVisible)
         return;
 
-    const std::vector<Strip> strips = Strips(pane);
-    for (const Strip& strip : strips) {
+    for (const Strip& strip : scene.strips) {
         painter.resetTransform();
         painter.setClipRect(strip.clip);
         painter.translate(-strip.offset);
-        painter_.Paint(painter, strip.block, overlays_);
+        cells.Paint(painter, strip.block, scene.overlays);
     }
-    if (const int pinned = PinnedWidth(); pinned > 0) {
-        const double line = painter_.LineWidth(painter);
-        painter.fillRect(QRectF(pinned - line, 0, line, painter_.Top(strips.front().block.last.row + 1)),
+    if (scene.pinnedWidth > 0) {
+        const double line = cells.LineWidth(painter);
+        painter.fillRect(QRectF(scene.pinnedWidth - line, 0, line, cells.Top(scene.strips.front().block.last.row + 1)),
                          ToQColor(SheetPainter::kStrongLineColour));
     }
 }
 
-void Spread::FitInView()
+void Spread::Paint(Pane pane)
 {
-    if (!cellsVisible_)
-        return;
-    for (const Pane pane : {Pane::Header, Pane::Body}) {
-        for (const auto& [clip, offset, block] : Strips(pane))
-            painter_.FitAhead(block);
+    const Scene scene = SceneOf(pane);
+    QPainter painter(Surface(pane));
+    if (const QImage picture = TakePicture(pane, scene); !picture.isNull())
+        painter.drawImage(QPoint(), picture);
+    else
+        Draw(painter, painter_, scene);
+}
+
+void Spread::PaintAhead()
+{
+    std::array<Scene, 2> scenes;
+    std::array<std::promise<QImage>, 2> pictures;
+    for (const Pane pane : {Pane::Body, Pane::Header}) {
+        scenes[size_t(pane)] = SceneOf(pane);
+        ahead_[size_t(pane)] = {scenes[size_t(pane)], pictures[size_t(pane)].get_future()};
     }
+    // The thread has a painter, fonts and cells of its own.
+    auto draw = [cells = model_->Cells(), measures = painter_.Measured(), scenes,
+                 pictures = std::move(pictures)]() mutable {
+        SheetPainter painter(Medium::Screen);
+        painter.SetSheet(cells, measures);
+        for (size_t pane = 0; pane < scenes.size(); ++pane) {
+            try {
+                const Scene& scene = scenes[pane];
+                QImage picture(scene.size * scene.pixelRatio, QImage::Format_ARGB32_Premultiplied);
+                picture.setDevicePixelRatio(scene.pixelRatio);
+                QPainter onPicture(&picture);
+                Draw(onPicture, painter, scene);
+                onPicture.end();
+                pictures[pane].set_value(std::move(picture));
+            } catch (...) {
+                pictures[pane].set_exception(std::current_exception());
+            }
+        }
+    };
+    try {
+        drawing_ = std::async(std::launch::async, std::move(draw)); // after the last, if one is still drawing
+    } catch (const std::system_error&) {
+        ahead_ = {}; // no thread to be had: the paint draws it all
+    }
+}
+
+bool Spread::IsPaintingAhead() const
+{
+    return std::ranges::any_of(ahead_, [](const Ahead& ahead) { return ahead.scene.has_value(); });
+}
+
+QImage Spread::TakePicture(Pane pane, const Scene& scene)
+{
+    Ahead& ahead = ahead_[size_t(pane)];
+    if (!ahead.scene)
+        return {};
+    QImage picture;
+    try {
+        picture = ahead.picture.get();
+    } catch (const std::exception&) {
+        // the paint here meets the same trouble, and tells it
+    }
+    return *std::exchange(ahead, {}).scene == scene ? picture : QImage();
 }
 
 void Spread::Mouse(Pane pane, const QMouseEvent& event)
