@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+#include <sys/mman.h>
+
 namespace qv {
 namespace {
 
@@ -33,6 +35,36 @@ constexpr struct {
     {Qt::Key_PageUp, Qt::Vertical, QAbstractSlider::SliderPageStepSub},
     {Qt::Key_PageDown, Qt::Vertical, QAbstractSlider::SliderPageStepAdd},
 };
+
+/// A picture in memory of its own. Having seen a block of that size freed, malloc would serve the like from its heap
+/// from then on, and the heap would grow by a step that lasts.
+QImage OwnPicture(QSize pixels, qreal pixelRatio)
+{
+    if (pixels.isEmpty())
+        return {};
+    struct Memory {
+        void* at;
+        size_t bytes;
+    };
+    const auto bytesPerLine = qsizetype(pixels.width()) * 4;
+    auto* memory = new Memory{nullptr, size_t(bytesPerLine) * size_t(std::max(pixels.height(), 1))};
+    memory->at = mmap(nullptr, memory->bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory->at == MAP_FAILED) {
+        delete memory;
+        QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(pixelRatio);
+        return picture;
+    }
+    const auto release = [](void* info) {
+        const auto* memory = static_cast<Memory*>(info);
+        munmap(memory->at, memory->bytes);
+        delete memory;
+    };
+    QImage picture(static_cast<uchar*>(memory->at), pixels.width(), pixels.height(), bytesPerLine,
+                   QImage::Format_ARGB32_Premultiplied, release, memory);
+    picture.setDevicePixelRatio(pixelRatio);
+    return picture;
+}
 
 /// Scrolls as little as it takes to show `from` to `to`; of a stretch too long, the beginning.
 void Reveal(QScrollBar& bar, int from, int to, int room)
@@ -231,16 +263,17 @@ void Spread::PaintAhead()
         for (size_t pane = 0; pane < scenes.size(); ++pane) {
             try {
                 const Scene& scene = scenes[pane];
-                QImage picture(scene.size * scene.pixelRatio, QImage::Format_ARGB32_Premultiplied);
-                picture.setDevicePixelRatio(scene.pixelRatio);
-                QPainter onPicture(&picture);
-                Draw(onPicture, painter, scene);
-                onPicture.end();
+                QImage picture = OwnPicture(scene.size * scene.pixelRatio, scene.pixelRatio);
+                if (!picture.isNull()) { // of a pane without a pixel, the paint has nothing to copy
+                    QPainter onPicture(&picture);
+                    Draw(onPicture, painter, scene);
+                }
                 pictures[pane].set_value(std::move(picture));
             } catch (...) {
                 pictures[pane].set_exception(std::current_exception());
             }
         }
+        cells = {}; // the future keeps the rest until the next drawing
     };
     try {
         drawing_ = std::async(std::launch::async, std::move(draw)); // after the last, if one is still drawing
