@@ -274,11 +274,7 @@ void TakeForLatin(const char* family)
 
 FontConfigReader::FontConfigReader()
 {
-    // Qt reads nothing of fontconfig while it connects, so nothing else reads its list of fonts while it grows.
-    Start([] {
-        FcInit();
-        TakeForLatin(kProportionalStandIn);
-    });
+    Start([] { FcInit(); });
 }
 
 FontConfigReader::~FontConfigReader()
@@ -289,6 +285,8 @@ FontConfigReader::~FontConfigReader()
 void FontConfigReader::ListFonts()
 {
     Join();
+    // Here, where nothing else can be reading fontconfig's list of fonts while it grows.
+    TakeForLatin(kProportionalStandIn);
     Start([] { QFontDatabase::families(); });
 }
 

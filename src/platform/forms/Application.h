@@ -9,9 +9,9 @@
 
 namespace qv {
 
-/// Has fontconfig read its configuration and font caches, and learn that the stand-in font serves Latin text, on a
-/// thread of its own while Qt connects to the display. Once Qt is up, has Qt list the installed fonts on the thread
-/// while the program goes on to its first text, which waits for that list.
+/// Has fontconfig read its configuration and font caches on a thread of its own while Qt connects to the display. Once
+/// Qt is up, tells fontconfig that the stand-in font serves Latin text, and has Qt list the installed fonts on the
+/// thread while the program goes on to its first text, which waits for that list.
 class FontConfigReader {
 protected:
     FontConfigReader();

@@ -52,8 +52,9 @@ void Form::Show()
 
 void Form::PrepareFirstPaint()
 {
+    // On X, where a backing store has its memory once resized; elsewhere it may have none before its first paint.
     QBackingStore* store = backingStore();
-    if (!isVisible() || !store)
+    if (QGuiApplication::platformName() != u"xcb" || !isVisible() || !store)
         return;
     store->resize(size()); // the size that the paint asks for, so that it keeps this one
 #ifdef MADV_POPULATE_WRITE

@@ -28,6 +28,11 @@ bool NeedsShaper(QStringView text, const QFont& font);
 /// The same for the font's own glyphs, QRawFont::fromFont(font).
 bool NeedsShaper(QStringView text, const QRawFont& own);
 
+/// Whether the screen smooths the font's text in grey, as Qt smooths all text on a picture, so that a picture drawn
+/// with it shows what a paint on screen would. It asks fontconfig, and answers no on a desktop whose own settings Qt
+/// reads.
+bool SmoothsInGrey(const QFont& font);
+
 /// icons/<name>.svg, crisp at any scale.
 QIcon Icon(const QString& name);
 

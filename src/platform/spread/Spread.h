@@ -69,7 +69,8 @@ public:
     const FittedText& Fitted(CellPlace place) { return painter_.Fitted(place); }
 
     /// Draws what the next paint will show on another thread, while the program goes on, so that the paint has only
-    /// to copy it. A picture that no longer matches what its pane would show is dropped.
+    /// to copy it. A picture that no longer matches what its pane would show is dropped, and none is drawn where a
+    /// picture could not show the texts as the screen does.
     void PaintAhead();
     /// From PaintAhead until the paints that take or drop its pictures.
     bool IsPaintingAhead() const;
@@ -104,7 +105,7 @@ private:
         bool operator==(const Strip&) const = default;
     };
 
-    /// All that a pane's picture depends on besides the sheet.
+    /// All that a pane's picture depends on; the sheet by its version.
     struct Scene {
         QSize size;
         qreal pixelRatio = 1;

@@ -12,6 +12,8 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 
 #include <sys/mman.h>
 
@@ -47,7 +49,7 @@ QImage OwnPicture(QSize pixels, qreal pixelRatio)
         size_t bytes;
     };
     const auto bytesPerLine = qsizetype(pixels.width()) * 4;
-    auto* memory = new Memory{nullptr, size_t(bytesPerLine) * size_t(std::max(pixels.height(), 1))};
+    auto* memory = new Memory{nullptr, size_t(bytesPerLine) * size_t(pixels.height())};
     memory->at = mmap(nullptr, memory->bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (memory->at == MAP_FAILED) {
         delete memory;
@@ -64,6 +66,19 @@ QImage OwnPicture(QSize pixels, qreal pixelRatio)
                    QImage::Format_ARGB32_Premultiplied, release, memory);
     picture.setDevicePixelRatio(pixelRatio);
     return picture;
+}
+
+/// Whether a picture shows the cells' texts as the screen does.
+bool DrawnAlike(const Sheet& cells)
+{
+    std::set<std::pair<QString, bool>> fonts;
+    for (int row = 0; row <= cells.MaxRows(); ++row) {
+        for (int col = 1; col <= cells.MaxCols(); ++col)
+            fonts.emplace(cells.At(col, row).fontName, cells.At(col, row).bold);
+    }
+    return std::ranges::all_of(fonts, [&cells](const auto& font) {
+        return SmoothsInGrey(Font(font.first, std::max(cells.fontSize, 1.0), font.second));
+    });
 }
 
 /// Scrolls as little as it takes to show `from` to `to`; of a stretch too long, the beginning.
@@ -249,6 +264,9 @@ void Spread::Paint(Pane pane)
 
 void Spread::PaintAhead()
 {
+    // On a grid of whole device pixels only, where the picture's pixels fall on the pane's.
+    if (viewport()->devicePixelRatioF() != std::floor(viewport()->devicePixelRatioF()))
+        return;
     std::array<Scene, 2> scenes;
     std::array<std::promise<QImage>, 2> pictures;
     for (const Pane pane : {Pane::Body, Pane::Header}) {
@@ -260,11 +278,12 @@ void Spread::PaintAhead()
                  pictures = std::move(pictures)]() mutable {
         SheetPainter painter(Medium::Screen);
         painter.SetSheet(cells, measures);
+        const bool alike = DrawnAlike(cells);
         for (size_t pane = 0; pane < scenes.size(); ++pane) {
             try {
                 const Scene& scene = scenes[pane];
-                QImage picture = OwnPicture(scene.size * scene.pixelRatio, scene.pixelRatio);
-                if (!picture.isNull()) { // of a pane without a pixel, the paint has nothing to copy
+                QImage picture = alike ? OwnPicture(scene.size * scene.pixelRatio, scene.pixelRatio) : QImage();
+                if (!picture.isNull()) { // else the paint draws the pane itself
                     QPainter onPicture(&picture);
                     Draw(onPicture, painter, scene);
                 }
@@ -276,7 +295,7 @@ void Spread::PaintAhead()
         cells = {}; // the future keeps the rest until the next drawing
     };
     try {
-        drawing_ = std::async(std::launch::async, std::move(draw)); // after the last, if one is still drawing
+        drawing_ = std::async(std::launch::async, std::move(draw)); // the assignment waits for the last drawing
     } catch (const std::system_error&) {
         ahead_ = {}; // no thread to be had: the paint draws it all
     }
@@ -289,16 +308,14 @@ bool Spread::IsPaintingAhead() const
 
 QImage Spread::TakePicture(Pane pane, const Scene& scene)
 {
-    Ahead& ahead = ahead_[size_t(pane)];
-    if (!ahead.scene)
-        return {};
-    QImage picture;
+    Ahead ahead = std::exchange(ahead_[size_t(pane)], {});
+    if (!ahead.scene || *ahead.scene != scene)
+        return {}; // without waiting for it
     try {
-        picture = ahead.picture.get();
+        return ahead.picture.get();
     } catch (const std::exception&) {
-        // the paint here meets the same trouble, and tells it
+        return {}; // the paint here meets the same trouble, and tells it
     }
-    return *std::exchange(ahead, {}).scene == scene ? picture : QImage();
 }
 
 void Spread::Mouse(Pane pane, const QMouseEvent& event)

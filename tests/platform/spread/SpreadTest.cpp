@@ -212,6 +212,12 @@ TEST_F(SpreadTest, APictureDrawnAheadIsWhatThePaintDrawsAndGoesWithAnyChange)
         [](Spread& spread) { spread.SetFrozenCols(0); },
         [](Spread& spread) { QTest::keyClick(&spread, Qt::Key_Down); },
         [](Spread& spread) { spread.resize(spread.size() + QSize(30, 0)); },
+        [](Spread& spread) { QTest::keyClick(&spread, Qt::Key_Right); },
+        [](Spread& spread) {
+            spread.SetMark(CellPlace{4, 3});
+        },
+        [](Spread& spread) { spread.setPalette(QPalette(QColor(40, 40, 40))); },
+        [](Spread& spread) { spread.SetCellsVisible(false); },
     };
     for (const auto& change : changes) {
         grid.PaintAhead();
