@@ -5,7 +5,6 @@
 #include "platform/forms/Placement.h"
 
 #include <QBoxLayout>
-#include <QRawFont>
 
 #include <algorithm>
 #include <map>
@@ -121,12 +120,7 @@ public:
     }
 
 private:
-    struct LookFont {
-        QFont font;
-        QRawFont own; ///< Its glyphs.
-    };
-
-    std::map<unsigned, LookFont> fonts_; ///< By look.
+    std::map<unsigned, TextFont> fonts_; ///< By look.
     std::map<std::pair<unsigned, QString>, Text> texts_;
 };
 

@@ -5,8 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
-
-class QRawFont;
+#include <QRawFont>
 
 class QStyle;
 class QWidget;
@@ -27,6 +26,12 @@ QFont Font(const QString& name, double points, bool bold = false);
 bool NeedsShaper(QStringView text, const QFont& font);
 /// The same for the font's own glyphs, QRawFont::fromFont(font).
 bool NeedsShaper(QStringView text, const QRawFont& own);
+
+/// A font, and its own glyphs.
+struct TextFont {
+    QFont font;
+    QRawFont own;
+};
 
 /// Whether the screen smooths the font's text in grey, as Qt smooths all text on a picture, so that a picture drawn
 /// with it shows what a paint on screen would. It asks fontconfig, and answers no on a desktop whose own settings Qt

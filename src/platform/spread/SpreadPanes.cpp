@@ -69,16 +69,15 @@ QImage OwnPicture(QSize pixels, qreal pixelRatio)
 }
 
 /// Whether a picture shows the cells' texts as the screen does.
-bool DrawnAlike(const Sheet& cells)
+bool DrawnAlike(const Sheet& cells, double points)
 {
     std::set<std::pair<QString, bool>> fonts;
     for (int row = 0; row <= cells.MaxRows(); ++row) {
         for (int col = 1; col <= cells.MaxCols(); ++col)
             fonts.emplace(cells.At(col, row).fontName, cells.At(col, row).bold);
     }
-    return std::ranges::all_of(fonts, [&cells](const auto& font) {
-        return SmoothsInGrey(Font(font.first, std::max(cells.fontSize, 1.0), font.second));
-    });
+    return std::ranges::all_of(
+        fonts, [points](const auto& font) { return SmoothsInGrey(Font(font.first, points, font.second)); });
 }
 
 /// Scrolls as little as it takes to show `from` to `to`; of a stretch too long, the beginning.
@@ -278,7 +277,7 @@ void Spread::PaintAhead()
                  pictures = std::move(pictures)]() mutable {
         SheetPainter painter(Medium::Screen);
         painter.SetSheet(cells, measures);
-        const bool alike = DrawnAlike(cells);
+        const bool alike = DrawnAlike(cells, measures.points);
         for (size_t pane = 0; pane < scenes.size(); ++pane) {
             try {
                 const Scene& scene = scenes[pane];

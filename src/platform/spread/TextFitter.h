@@ -1,11 +1,10 @@
 #pragma once
 
+#include "platform/forms/Look.h"
 #include "platform/spread/FullStops.h"
 
 #include <QCache>
-#include <QFont>
 #include <QGlyphRun>
-#include <QRawFont>
 #include <QString>
 #include <QTransform>
 
@@ -34,12 +33,6 @@ struct FittedLine {
 };
 
 using FittedText = std::vector<FittedLine>;
-
-/// The font of a text, and its own glyphs.
-struct TextFont {
-    QFont font;
-    QRawFont own;
-};
 
 /// Fits texts into cells. Shaping is most of the cost of painting a grid and cards repeat themselves, so it remembers
 /// a bounded number of results.
