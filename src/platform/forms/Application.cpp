@@ -15,9 +15,11 @@
 #include <QProxyStyle>
 #include <QScopeGuard>
 #include <QStyleOption>
+#include <QThreadPool>
 #include <QTranslator>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <system_error>
 #include <vector>
@@ -178,6 +180,18 @@ int& At96Dpi(int& argc)
     return argc;
 }
 
+/// Qt spreads its larger fills of gradients and pictures, such as a scroll bar's, over the global thread pool. As it
+/// comes, the pool ends a thread that has waited 30 s and makes one again, with a stack of its own, at the next fill;
+/// and since a fill may come while the last one's threads are still going back to wait, it starts more of them over
+/// the hours, up to one a core. A few threads kept for the program's life do the fills alike.
+void KeepFillThreads()
+{
+    constexpr int kFillThreads = 4;
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    pool.setMaxThreadCount(std::min(pool.maxThreadCount(), kFillThreads));
+    pool.setExpiryTimeout(-1);
+}
+
 bool IsUserInput(const QEvent& event)
 {
     switch (event.type()) {
@@ -313,6 +327,8 @@ Application::Application(int& argc, char** argv, const QString& title) : QApplic
     setFont(Font(kProportionalFont, 9));
     setStyle(new ProgramStyle(style()->name()));
     setWindowIcon(Icon("app"));
+
+    KeepFillThreads();
 
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     auto* translator = new QTranslator(this);
