@@ -21,6 +21,7 @@
 
 #include <future>
 #include <system_error>
+#include <utility>
 
 namespace qv {
 namespace {
@@ -161,7 +162,9 @@ void frmQVView::ViewData()
         raise();
         activateWindow();
     };
-    if (isVisible() && !windowHandle()->isExposed()) // the first card is painted before the memo window is made
+    // The first card is painted before the memo window is made; a later one, say while the window is minimised, has
+    // its memo at once.
+    if (built && std::exchange(firstCard_, false) && isVisible() && !windowHandle()->isExposed())
         memo.FollowOncePainted(*sprData.viewport(), RACE_KEY, showMemo, keepKeyboard);
     else if (memo.Follow(RACE_KEY, showMemo))
         keepKeyboard();

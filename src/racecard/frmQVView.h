@@ -41,6 +41,7 @@ private:
 
     RaceLists lists_;
     bool unread_ = false;
+    bool firstCard_ = true; ///< Until a card has been built: its memo window comes once it has been painted.
 };
 
 } // namespace qv
