@@ -39,8 +39,10 @@ std::shared_ptr<Connection> Workspace::Connect(const QString& path, LockWait wai
 {
     const FileId file = RequireDatabaseFile(path);
     std::erase_if(connections_, [](const auto& entry) { return entry.second.expired(); });
-    if (const auto open = connections_.find(file); open != connections_.end())
-        return open->second.lock();
+    if (const auto open = connections_.find(file); open != connections_.end()) {
+        if (auto connection = open->second.lock()) // the last other handle may have gone on a closing thread since
+            return connection;
+    }
 
     EndSnapshots(); // an open may wait, or compact the file after asking the user
     auto connection = TakeAhead(path, file, wait);
