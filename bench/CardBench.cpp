@@ -15,12 +15,14 @@
 #include <QScopedValueRollback>
 #include <QTest>
 
+#include <algorithm>
+
 namespace qv::bench {
 namespace {
 
 constexpr int kRunners = 18;
 constexpr QSize kWindowSize(1580, 640); // room for every cell of the widest tab
-constexpr QSize kCellSize(39, 22);
+constexpr QSize kCellSize(39, 22);      // of the stock table
 const QString kWidestTab = "成績";
 
 enum class Years { Default, Ten };
@@ -58,9 +60,9 @@ struct PaintWatch : QObject {
     bool painted = false;
 };
 
-void Present(QWidget& window)
+void Present(QWidget& window, QSize size)
 {
-    window.resize(kWindowSize);
+    window.resize(size);
     window.show();
     window.activateWindow();
     Require(QTest::qWaitForWindowExposed(&window), "a window on the screen");
@@ -87,16 +89,26 @@ public:
             gQVDB = races_.database;
             QWidget& cells = Open();
             cells.installEventFilter(&watch_);
-            Present(*cells.window());
+            Place(cells);
             Paint(races_.other);
             Settle();
         };
         return {change, prepare};
     }
 
+    /// Of the widget that paints the cells, in a card on the screen.
+    QSize CellsSize()
+    {
+        QWidget& cells = Open();
+        Place(cells);
+        return cells.size();
+    }
+
 protected:
-    /// A new card on the screen; gives the widget that paints the cells.
+    /// A new card, not yet shown; gives the widget that paints the cells.
     virtual QWidget& Open() = 0;
+    /// Shows the card with its cells.
+    virtual void Place(QWidget& cells) { Present(*cells.window(), kWindowSize); }
     virtual void Show(const RaceKey& key) = 0;
     virtual int Runners() const = 0;
 
@@ -198,7 +210,8 @@ private:
     std::optional<QTableView> table_;
 };
 
-/// The headers and then the cells, each text in its cell, in one pass of a plain painter.
+/// The headers and then the cells, each text in its cell, in one pass of a plain painter. The cells share the widget
+/// out between them, so that every text is drawn.
 class TextGrid : public QWidget {
 public:
     explicit TextGrid(const RawCells& cells) : cells_(cells) {}
@@ -208,9 +221,8 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(rect(), Qt::white);
-        const auto cell = [](int row, int col) {
-            return QRect({col * kCellSize.width(), row * kCellSize.height()}, kCellSize);
-        };
+        const QSize size(width() / std::max(cells_.Cols(), 1), height() / (cells_.Rows() + 1));
+        const auto cell = [size](int row, int col) { return QRect({col * size.width(), row * size.height()}, size); };
         for (int col = 0; col < cells_.Cols(); ++col) {
             painter.drawText(cell(0, col), Qt::AlignCenter, cells_.Header(col));
             for (int row = 0; row < cells_.Rows(); ++row)
@@ -222,13 +234,15 @@ private:
     const RawCells& cells_;
 };
 
-/// The least that any card must do: open the database, run the SELECT, read it whole and draw its texts.
+/// The least that any card must do: open the database, run the SELECT, read it whole and draw its texts, on a widget of
+/// the size of the card's cells.
 class PainterFloor : public Card {
 public:
-    using Card::Card;
+    PainterFloor(Races races, QSize size) : Card(std::move(races)), size_(size) {}
 
 protected:
     QWidget& Open() override { return grid_.emplace(cells_); }
+    void Place(QWidget& cells) override { Present(cells, size_); }
 
     void Show(const RaceKey& key) override
     {
@@ -239,6 +253,7 @@ protected:
     int Runners() const override { return cells_.Rows(); }
 
 private:
+    const QSize size_;
     RawCells cells_;
     std::optional<TextGrid> grid_;
 };
@@ -334,7 +349,7 @@ void WidestAgainstFloor(Timing& timing)
     const test::ProgramFolder folder(test::Data::Sample);
     const Races races(Years::Default, TableFamily::T, folder);
     MainCard card(races, kWidestTab);
-    PainterFloor floor(races);
+    PainterFloor floor(races, card.CellsSize());
     timing.MeasureInTurns(card.Change(), floor.Change());
     Require(folder.Log().isEmpty(), "an empty log");
 }
