@@ -9,6 +9,7 @@
 #include "support/ProgramFolder.h"
 #include "support/Widgets.h"
 
+#include <QLockFile>
 #include <QTabBar>
 #include <QTest>
 #include <QtEndian>
@@ -53,9 +54,12 @@ protected:
         });
     }
 
-    /// All tests share the folder beside the executable, so each process hands over at a second of its own.
+    /// All tests share the folder beside the executable, so each process hands over at a second of its own; and since
+    /// a hand-over deletes what other rounds left waiting there, one test at a time hands over.
     QString RegisterAddIn()
     {
+        handingOver_.setStaleLockTime(0); // a test that takes long still holds it; a dead one does not
+        EXPECT_TRUE(handingOver_.tryLock(60'000)) << "the hand-over folder taken by another test";
         FixClock(QDateTime({2001, 1, 1}, {0, 0}, Qt::UTC).addSecs(QCoreApplication::applicationPid()));
         folder.AddProgram("addin", R"(mv "$2" received)");
         folder.Insert("Sアドイン管理", {{"ソフトID", "Pellorin"}, {"パス", folder.Path("addin")}});
@@ -65,6 +69,9 @@ protected:
     ProgramFolder folder;
     RaceKey key = kRace;
     MarkedRunners runners{{"01", ""}, {"02", "▲"}, {"05", "◎"}, {"06", "×"}, {"07", "○"}};
+
+private:
+    QLockFile handingOver_{ExecutableDir() + "temp.lock"};
 };
 
 TEST_F(MarksDialog, TheTabAndItsOptionChooseTheBets)
