@@ -22,6 +22,7 @@ using namespace rules;
 
 constexpr int kWidthUnitPerPoint = 13; // in twips
 constexpr int kDefaultFontSize = 9;
+constexpr int kHeaderLines = 4; ///< On every tab alike, so that the runners' rows keep their places.
 
 /// A stored size that is no positive number would make every column 0 wide: the card is shown at the default size
 /// instead, and the stored value is logged once for as long as it stays.
@@ -47,6 +48,7 @@ void ApplyFontSize(Sheet& sheet)
     if (points > std::numeric_limits<std::int16_t>::max() / kWidthUnitPerPoint)
         throw Overflow();
     sheet.fontSize = points;
+    sheet.headerLines = kHeaderLines;
     gColWidthUnit = points * kWidthUnitPerPoint;
 }
 

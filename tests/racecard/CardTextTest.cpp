@@ -9,6 +9,9 @@
 #include <QPainter>
 #include <QRegularExpression>
 
+#include <cmath>
+#include <set>
+
 namespace qv::test {
 namespace {
 
@@ -67,23 +70,102 @@ protected:
     }
 };
 
-TEST_F(CardText, AHeaderTooLongToReadTakesMoreLinesAndTheHeaderRowGrows)
+TEST_F(CardText, EveryTabHasOneHeaderRowInWhichACaptionIsCondensedByOneFactorOrLosesItsEnd)
 {
-    const std::pair<QString, QString> headers[] = {{"出馬表", "見習い区分"},
-                                                   {"前日", "重適性コード"},
-                                                   {"ＢＢ", "厩舎ＢＢ◎単勝回収率"},
-                                                   {"直前", "直前馬具変更情報"},
-                                                   {"成績", "上昇度コード"}};
-    for (const int points : kFontSizes) {
-        for (const auto& [tab, header] : headers) {
+    // Four lines of the card's size over the edge of a header of one: 9 points are 12 pixels at 96 to the inch.
+    const std::pair<int, int> heights[] = {{9, 18 + 2 + 3 * 13}, {12, 23 + 2 + 3 * 17}};
+    for (const auto& [points, height] : heights) {
+        const QStringList tabs = Show(points, "出馬表").tabView.Captions();
+        ASSERT_GT(tabs.size(), 17) << "a tab of the user's among the built-in ones";
+        for (const QString& tab : tabs) {
             Spread& grid = Show(points, tab).sprData;
-            const int col = Col(*view, header);
-            ASSERT_TRUE(col > 0 && grid.Cells().ColumnAt(col).IsDrawn()) << header;
-            const auto& lines = grid.Fitted({col, 0});
-            EXPECT_EQ(ShownText(grid, col, 0), header);
-            EXPECT_GE(Condensing(grid, col, 0), kLegible) << header << " " << points;
-            EXPECT_GE(grid.horizontalHeader()->height(), int(lines.size()) * points * 4 / 3) << header;
-            EXPECT_EQ(ToolTipOf(grid, col, 0), "") << header;
+            EXPECT_EQ(grid.horizontalHeader()->height(), height) << qPrintable(tab) << " " << points;
+            const Sheet& sheet = grid.Cells();
+            for (int col = 1; col <= sheet.MaxCols(); ++col) {
+                if (!sheet.ColumnAt(col).IsDrawn())
+                    continue;
+                const QString caption = sheet.GetText(col, 0);
+                const QString where = QString("%1 %2 %3").arg(points).arg(tab, caption);
+                const FittedText& lines = grid.Fitted({col, 0});
+                EXPECT_LE(lines.size(), 4U) << qPrintable(where);
+                std::set<double> factors; // as drawn, of the lines that are not turned
+                for (const FittedLine& line : lines) {
+                    if (line.shape.m12() == 0)
+                        factors.insert(line.shape.m11());
+                }
+                EXPECT_EQ(factors.size(), 1U) << qPrintable(where);
+                EXPECT_GE(*factors.begin(), kLegible) << qPrintable(where);
+                EXPECT_GE(Condensing(grid, col, 0), kLegible) << qPrintable(where);
+
+                const QString shown = ShownText(grid, col, 0);
+                EXPECT_TRUE(caption.startsWith(shown) && !shown.isEmpty()) << qPrintable(where);
+                EXPECT_EQ(grid.model()->headerData(col - 1, Qt::Horizontal, Qt::ToolTipRole).toString(),
+                          shown == caption ? QString() : caption)
+                    << qPrintable(where);
+            }
+        }
+    }
+}
+
+/// The lines of a header, joined by "/".
+QString HeaderLines(Spread& grid, int col)
+{
+    QStringList lines;
+    for (const FittedLine& line : grid.Fitted({col, 0}))
+        lines << line.text;
+    return lines.join(u'/');
+}
+
+TEST_F(CardText, ACaptionTakesAFreeLineBeforeItIsCondensedAndAllItsLinesAreCondensedAlike)
+{
+    for (const int points : {9, 12}) {
+        Spread& grid = Show(points, "出馬表").sprData;
+        // 獲得賞金 is a little wider than its column.
+        for (const QString prize : {"獲得賞金", "収得賞金"}) {
+            const int col = Col(*view, prize);
+            ASSERT_GT(QFontMetricsF(Font({}, points)).horizontalAdvance(prize), grid.CellRect({col, 0}).width() - 2);
+            EXPECT_EQ(HeaderLines(grid, col), prize.first(2) + "/" + prize.last(2)) << points;
+            EXPECT_EQ(Condensing(grid, col, 0), 1) << points;
+        }
+
+        // Of 単勝/オッズ, the second line is too wide; the first is condensed by its factor too.
+        Show(points, "馬別オッズ");
+        const int col = Col(*view, "単勝オッズ");
+        ASSERT_EQ(HeaderLines(grid, col), "単勝/オッズ");
+        const QFontMetricsF metrics(Font({}, points));
+        const double factor =
+            std::floor((grid.CellRect({col, 0}).width() - 2) / metrics.horizontalAdvance("オッズ") * 16) / 16;
+        ASSERT_LT(factor, 1);
+        for (const FittedLine& line : grid.Fitted({col, 0}))
+            EXPECT_EQ(line.shape.m11(), factor) << line.text << points;
+    }
+}
+
+TEST_F(CardText, InAColumnTooNarrowForTwoCharactersEveryCaptionStandsOneALineAndBeyondFourLosesItsEnd)
+{
+    const struct {
+        QString tab;
+        QString caption;
+    } cases[] = {
+        {"出馬表", "ブリンカー"},     {"出馬表", "見習い区分"}, {"出馬表", "性別"},
+        {"直前", "直前馬具変更情報"}, {"直前", "脚元情報"},     {"成績", "上昇度コード"},
+    };
+    for (const int points : {9, 12}) {
+        for (const auto& [tab, caption] : cases) {
+            Spread& grid = Show(points, tab).sprData;
+            const int col = Col(*view, caption);
+            const QString where = QString("%1 %2").arg(points).arg(caption);
+            ASSERT_LT(grid.CellRect({col, 0}).width() - 2,
+                      2 * QFontMetricsF(Font({}, points)).horizontalAdvance(u'字') * 2 / 3)
+                << qPrintable(where);
+            QStringList characters;
+            for (const QChar character : caption.first(std::min(caption.size(), qsizetype(4))))
+                characters << character;
+            EXPECT_EQ(HeaderLines(grid, col), characters.join(u'/')) << qPrintable(where);
+            const QString whole = caption.size() > 4 ? caption : QString();
+            EXPECT_EQ(ToolTipOf(grid, col, 0), whole) << qPrintable(where);
+            EXPECT_EQ(grid.model()->headerData(col - 1, Qt::Horizontal, Qt::ToolTipRole).toString(), whole)
+                << qPrintable(where);
         }
     }
 }

@@ -87,6 +87,8 @@ public:
     void Sort(int keyCol, SortOrder order);
 
     double fontSize = 9; ///< In points, for every cell.
+    /// The header row's height in lines of that size, whatever its captions; 0 for as many as its longest one takes.
+    int headerLines = 0;
 
 private:
     std::vector<Column> columns_;

@@ -65,9 +65,13 @@ QVariant SheetModel::data(const QModelIndex& index, int role) const
 
 QVariant SheetModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount())
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return {};
-    return sheet_.GetText(section + 1, 0);
+    if (role == Qt::ToolTipRole && headerToolTipOf_) {
+        const QString toolTip = headerToolTipOf_(section + 1);
+        return toolTip.isEmpty() ? QVariant() : toolTip;
+    }
+    return role == Qt::DisplayRole ? sheet_.GetText(section + 1, 0) : QVariant();
 }
 
 } // namespace qv

@@ -4,6 +4,8 @@
 
 #include <QAbstractTableModel>
 
+#include <functional>
+
 namespace qv {
 
 /// A copy of a sheet in Qt's terms: rows and columns count from 0, and row 0 of the sheet is the horizontal header.
@@ -14,6 +16,9 @@ public:
     const Sheet& Cells() const { return sheet_; }
     void SetCells(const Sheet& sheet);
 
+    /// What a header shows as its tooltip, by the sheet's column number: the caption that it cannot show whole.
+    void SetHeaderToolTips(std::function<QString(int col)> toolTipOf) { headerToolTipOf_ = std::move(toolTipOf); }
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -21,6 +26,7 @@ public:
 
 private:
     Sheet sheet_;
+    std::function<QString(int col)> headerToolTipOf_;
 };
 
 } // namespace qv

@@ -87,11 +87,11 @@ void SheetPainter::SetSheet(const Sheet& sheet)
     measures_.rowHeight = qRound(measures_.em * 1.25) + 3;
 
     measures_.edges.resize(1);
-    size_t headerLines = 1;
+    auto headerLines = size_t(std::max(sheet.headerLines, 1));
     for (int col = 1; col <= sheet.MaxCols(); ++col) {
         const Column& column = sheet.ColumnAt(col);
         measures_.edges.push_back(Width() + (column.IsDrawn() ? Twips(column.width) : 0));
-        if (column.IsDrawn())
+        if (column.IsDrawn() && sheet.headerLines == 0)
             headerLines = std::max(headerLines, FitHeader(col).size());
     }
     measures_.headerHeight = measures_.rowHeight + 2 + int(headerLines - 1) * measures_.lineHeight;
@@ -183,7 +183,8 @@ QString SheetPainter::CutText(CellPlace place)
 const FittedText& SheetPainter::FitHeader(int col)
 {
     const Cell& cell = sheet_->At(col, 0);
-    return fitter_.Fit({cell.value, cell.fontName, measures_.points, cell.bold, Room(Rect(CellPlace{col, 0})), true});
+    return fitter_.Fit({cell.value, cell.fontName, measures_.points, cell.bold, Room(Rect(CellPlace{col, 0})), true,
+                        sheet_->headerLines});
 }
 
 const FittedText& SheetPainter::FitContent(const Cell& cell, const QRect& rect)

@@ -40,6 +40,7 @@ Sheet& Spread::Edit::operator*() const
 Spread::Spread(QWidget* parent) : QTableView(parent), model_(new SheetModel(this))
 {
     painter_.SetSheet(model_->Cells());
+    model_->SetHeaderToolTips([this](int col) { return painter_.CutText({col, 0}); });
     setHorizontalHeader(new Header(Qt::Horizontal, this));
     horizontalHeader()->viewport()->installEventFilter(this);
     for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {

@@ -174,7 +174,7 @@ FittedLine ShapeLine(const QString& text, const TextFont& font, int room, bool m
     return SetLine(ShapedLine(text, font), text, font, room, mayLoseEnd);
 }
 
-FittedText Shape(const QString& text, const TextFont& font, int room, bool wrap)
+FittedText Shape(const QString& text, const TextFont& font, int room, bool wrap, int maxLines)
 {
     if (!wrap)
         return {ShapeLine(text, font, room, !IsFigure(text))};
@@ -182,11 +182,22 @@ FittedText Shape(const QString& text, const TextFont& font, int room, bool wrap)
     const QFontMetricsF metrics(font.font);
     const auto widthOf = [&](QChar character) { return metrics.horizontalAdvance(character); };
     FittedText lines;
-    for (const QString& line : BreakCaption(text, room, widthOf)) {
-        lines.push_back(ShapeLine(line, font, room, false));
+    double widest = 0; // of the lines of more than one character
+    for (const QString& line : BreakCaption(text, room, maxLines, widthOf)) {
+        lines.push_back(ShapeLine(line, font, int(kEndless), false));
+        if (QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, line);
+            characters.toNextBoundary() < line.size())
+            widest = std::max(widest, lines.back().width);
+    }
+    // All lines by one factor, so that their letters look alike; a single character condenses further if it must.
+    const double squeeze = SqueezeFor(widest, room);
+    for (FittedLine& line : lines) {
+        const double own = std::min(squeeze, SqueezeFor(line.width, room));
+        line.width *= own;
+        line.shape = QTransform::fromScale(own, 1);
         // Alone on its line, a long-vowel mark stands on end, as in vertical writing.
-        if (line == u"ー" && lines.size() > 1)
-            lines.back().shape = QuarterTurn(metrics.boundingRect(u'ー').center()) * lines.back().shape;
+        if (line.text == u"ー" && &line != &lines.front())
+            line.shape = QuarterTurn(metrics.boundingRect(u'ー').center()) * line.shape;
     }
     return lines;
 }
@@ -219,7 +230,8 @@ const FittedText& TextFitter::Fit(Request request)
     if (const FittedText* known = fitted_.object(request))
         return *known;
 
-    auto* fitted = new FittedText(Shape(OnOneLine(request.text), FontFor(request), request.room, request.wrap));
+    auto* fitted =
+        new FittedText(Shape(OnOneLine(request.text), FontFor(request), request.room, request.wrap, request.lines));
     if (medium_ == Medium::Screen && request.text.contains(u'.')) {
         for (FittedLine& line : *fitted)
             line.fullStops = TakeFullStops(line.glyphs, line.origin, inks_);

@@ -44,14 +44,15 @@ public:
         double points = 9;
         bool bold = false;
         int room = 0;      ///< In logical pixels.
-        bool wrap = false; ///< Into as many lines as it takes to be read.
+        bool wrap = false; ///< Into as many lines as it takes to be read,
+        int lines = 0;     ///< or so many at most.
         bool operator==(const Request&) const = default;
     };
 
     explicit TextFitter(Medium medium);
 
     /// Valid until the next call. A text that cannot be read condensed to its room loses its end, unless it is a
-    /// figure; a text that wraps breaks into more lines instead.
+    /// figure; a text that wraps breaks into more lines instead, and loses its end only beyond its last line.
     const FittedText& Fit(Request request);
 
 private:

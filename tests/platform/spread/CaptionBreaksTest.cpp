@@ -5,12 +5,21 @@
 namespace qv::test {
 namespace {
 
+struct Case {
+    std::string lines;
+    double room; ///< In characters.
+};
+
+void ExpectLines(const Case& expected, int maxLines, const std::function<double(QChar)>& widthOf)
+{
+    const QString caption = QString::fromStdString(expected.lines).remove(u'/');
+    EXPECT_EQ(BreakCaption(caption, expected.room, maxLines, widthOf).join(u'/').toStdString(), expected.lines)
+        << expected.room;
+}
+
 TEST(CaptionBreaks, LinesEndWhereWordsEnd)
 {
-    const struct {
-        std::string lines;
-        double room; ///< In characters.
-    } cases[] = {
+    const Case cases[] = {
         {"複勝/オッズ/下", 3},
         {"馬単/組合せ/(表)", 3.2},
         {"調教師/所属", 2.5},
@@ -24,10 +33,31 @@ TEST(CaptionBreaks, LinesEndWhereWordsEnd)
         {"見/習/い/区/分", 0.5},
         {"𠮷/野/家", 0.5},
     };
-    for (const auto& [lines, room] : cases) {
-        const QString caption = QString::fromStdString(lines).remove(u'/');
-        EXPECT_EQ(BreakCaption(caption, room, [](QChar) { return 1.0; }).join(u'/').toStdString(), lines);
-    }
+    for (const Case& expected : cases)
+        ExpectLines(expected, 0, [](QChar) { return 1.0; });
+}
+
+TEST(CaptionBreaks, InLinesOfItsOwnACaptionWrapsBeforeItIsCondensedAndLosesItsEndLast)
+{
+    // Katakana are narrower than kanji, as in the card's font.
+    const auto widthOf = [](QChar character) { return character.script() == QChar::Script_Katakana ? 0.8 : 1.0; };
+    const Case cases[] = {
+        // A free line rather than letters condensed to the cell's edges, and a word torn for neither.
+        {"獲得/賞金", 3.7},
+        {"収得/賞金", 3.7},
+        {"ＩＤＭ", 2.5},
+        // Where two characters of the full width could not be read side by side, every caption stands one
+        // character a line, and beyond the fourth line loses its end.
+        {"ブ/リ/ン/カ", 1.2},
+        {"見/習/い/区", 1.2},
+        {"直/前/馬/具", 1.2},
+        {"ユ/ー/ザ/印", 1.2},
+        // What cannot be read in four lines however it breaks loses its end.
+        {"厩舎/ＢＢ/◎単/勝回", 1.8},
+        {"厩舎/ＢＢ◎/単勝/回収率", 2},
+    };
+    for (const Case& expected : cases)
+        ExpectLines(expected, 4, widthOf);
 }
 
 } // namespace
