@@ -23,15 +23,21 @@ function(qv_floor folder)
 endfunction()
 
 # A library that the program loads when it is first needed (platform/os/Modules.h), so that the start does without what
-# it links. The floor named by FOR learns the module's file name and the path where the build made it, as the
-# definitions <DEFINE>_NAME and <DEFINE>_BUILT.
+# it links. The floor named by FOR learns the module's file name as the definition <DEFINE>_NAME. The program seeks it
+# beside itself; the tests' executables find it beside them, too.
 function(qv_module name)
     cmake_parse_arguments(PARSE_ARGV 1 module "" "FOR;DEFINE" "SOURCES;USES")
     add_library(${name} MODULE ${module_SOURCES})
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} PRIVATE ${module_USES})
     set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
-    target_compile_definitions(${module_FOR} PRIVATE ${module_DEFINE}_NAME="$<TARGET_FILE_NAME:${name}>"
-                                                     ${module_DEFINE}_BUILT="$<TARGET_FILE:${name}>")
+    target_compile_definitions(${module_FOR} PRIVATE ${module_DEFINE}_NAME="$<TARGET_FILE_NAME:${name}>")
     add_dependencies(${module_FOR} ${name})
+
+    if(QV_TESTS)
+        add_custom_command(TARGET ${name} POST_BUILD
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/tests
+            COMMAND ${CMAKE_COMMAND} -E create_symlink $<TARGET_FILE:${name}>
+                    ${CMAKE_BINARY_DIR}/tests/$<TARGET_FILE_NAME:${name}>)
+    endif()
 endfunction()

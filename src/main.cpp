@@ -3,6 +3,7 @@
 #include "app/mdlQVCommon.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/Look.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/os/Files.h"
 #include "platform/os/InstanceLock.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv)
 
     Application application(argc, argv, kAppTitle);
     application.OnStrayError([](const Error& error) { gLog.WriteLog(error, "Application"); });
+    OnIconFailure([](const Error& error) { gLog.WriteLog(error, "Icon"); });
     if (!Guard("Main", Main))
         EndProgram(EXIT_FAILURE);
     return RunWhileAFormIsLoaded();

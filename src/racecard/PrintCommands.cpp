@@ -7,6 +7,8 @@
 #include "platform/Error.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Busy.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/os/Modules.h"
 #include "platform/spread/Printer.h"
 #include "racecard/frmQVView.h"
 
@@ -26,14 +28,17 @@ void SetPrintSetting(frmQVView& view)
                                  .colour = gPrintColor};
 }
 
-/// A job that went out shows nothing on screen, so one that did not says so in the status bar on its way to the log.
+/// A job that went out shows nothing on screen, so one that did not says so in the status bar, in its first line, on
+/// its way to the log. Without Qt PrintSupport no job goes out for the rest of the run, which a message tells once.
 void ShowingFailure(frmQVView& view, const Handler& print)
 {
     view.SetStatus({});
     try {
         print();
     } catch (const Error& error) {
-        view.SetStatus("印刷できません：" + error.Description());
+        view.SetStatus("印刷できません：" + error.Description().section(u'\n', 0, 0));
+        if (const auto* missing = dynamic_cast<const ModuleMissing*>(&error); missing && FirstTelling(*missing))
+            MsgBoxIn(&view, missing->Description(), MsgIcon::Exclamation);
         throw;
     }
 }

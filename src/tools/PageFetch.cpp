@@ -1,7 +1,6 @@
 #include "tools/PageFetch.h"
 
 #include "network/PageGet.h"
-#include "platform/Error.h"
 #include "platform/os/Modules.h"
 #include "platform/text/Cp932.h"
 
@@ -23,14 +22,6 @@ int Port(const QUrl& address)
     return address.port(IsSecure(address) ? kHttpsPort : kHttpPort);
 }
 
-StartPageGet LoadPageGet()
-{
-    const auto start = ModuleFunction<StartPageGet>(OpenModule(QV_NETWORK_NAME, QV_NETWORK_BUILT), kStartPageGet);
-    if (!start)
-        throw Error(err::kFileNotFound, "通信のライブラリを読み込めません: " + ModuleFailure());
-    return start;
-}
-
 } // namespace
 
 bool SharesLogin(const QUrl& site, const QUrl& target)
@@ -42,7 +33,7 @@ bool SharesLogin(const QUrl& site, const QUrl& target)
 
 PageFetch::PageFetch(const PageRequest& request, std::function<void(const PageResult&)> done)
 {
-    static const StartPageGet start = LoadPageGet();
+    const auto start = ModuleFunction<StartPageGet>(QV_NETWORK_NAME, kStartPageGet);
     const auto authorization = [site = request.address,
                                 login = request.user + ':' + request.password](const QUrl& page) {
         return SharesLogin(site, page) ? "Basic " + ToCp932(login).toBase64() : QByteArray();

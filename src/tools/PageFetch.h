@@ -28,6 +28,7 @@ bool SharesLogin(const QUrl& site, const QUrl& target);
 class PageFetch {
 public:
     /// `done` runs once, from the event loop, unless the fetch is destroyed first. It must not destroy the fetch.
+    /// Raises ModuleMissing when Qt Network cannot be loaded.
     PageFetch(const PageRequest& request, std::function<void(const PageResult&)> done);
     ~PageFetch();
     Q_DISABLE_COPY_MOVE(PageFetch)

@@ -5,6 +5,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Look.h"
 #include "platform/forms/Placement.h"
+#include "platform/os/Modules.h"
 #include "platform/text/Cp932.h"
 #include "tools/PaddockPage.h"
 #include "tools/PageFetch.h"
@@ -93,9 +94,18 @@ void frmQVBrowse::LoadPaddockInfo()
         return ShowFailure(kNoServer);
 
     Text1->setPlaceholderText(kWait);
-    Inet1 = std::make_unique<PageFetch>(PageRequest{*address, gWexoUserID, gWexoPasswd}, [this](const auto& result) {
-        Guard("LoadPaddockInfo", [&] { ShowPage(result); });
-    });
+    const auto arrived = [this](const PageResult& result) { Guard("LoadPaddockInfo", [&] { ShowPage(result); }); };
+    try {
+        Inet1 = std::make_unique<PageFetch>(PageRequest{*address, gWexoUserID, gWexoPasswd}, arrived);
+    } catch (const ModuleMissing& missing) {
+        // No fetch will come this run: the wait ends, and the window says why each time, the message once.
+        Text1->setPlaceholderText({});
+        ShowFailure(missing.Description());
+        if (FirstTelling(missing)) {
+            gLog.WriteLog(missing, "LoadPaddockInfo");
+            MsgBoxIn(this, missing.Description(), MsgIcon::Exclamation);
+        }
+    }
 }
 
 void frmQVBrowse::ShowPage(const PageResult& result)

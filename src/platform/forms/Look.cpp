@@ -1,5 +1,6 @@
 #include "platform/forms/Look.h"
 
+#include "platform/forms/MsgBox.h"
 #include "platform/os/Modules.h"
 #include "svg/SvgDraw.h"
 
@@ -24,13 +25,31 @@
 namespace qv {
 namespace {
 
+std::function<void(const Error&)> iconFailure;
+
+/// An icon is drawn while its window is painted, perhaps on another thread, which is no time for a message.
+void TellLater(const ModuleMissing& missing)
+{
+    QMetaObject::invokeMethod(
+        qApp,
+        [missing] {
+            MsgBoxIn(QApplication::activeWindow(), missing.Description(), MsgIcon::Exclamation);
+            if (iconFailure)
+                iconFailure(missing);
+        },
+        Qt::QueuedConnection);
+}
+
 /// Without the module the picture stays empty, as that of a missing icon would.
 QImage DrawSvgNow(const QString& path, QSize size)
 {
-    static const auto draw = ModuleFunction<DrawSvgInto>(OpenModule(QV_SVG_NAME, QV_SVG_BUILT), kDrawSvgInto);
     QImage picture;
-    if (draw)
-        draw(path, size, picture);
+    try {
+        ModuleFunction<DrawSvgInto>(QV_SVG_NAME, kDrawSvgInto)(path, size, picture);
+    } catch (const ModuleMissing& missing) {
+        if (FirstTelling(missing))
+            TellLater(missing);
+    }
     if (picture.isNull()) {
         picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::transparent);
@@ -222,6 +241,11 @@ bool SmoothsInGrey(const QFont& font)
 QIcon Icon(const QString& name)
 {
     return QIcon(new SvgIcon(name));
+}
+
+void OnIconFailure(std::function<void(const Error&)> listener)
+{
+    iconFailure = std::move(listener);
 }
 
 QColor ToQColor(Colour colour)

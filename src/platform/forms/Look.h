@@ -1,11 +1,14 @@
 #pragma once
 
 #include "platform/Colour.h"
+#include "platform/Error.h"
 
 #include <QColor>
 #include <QFont>
 #include <QIcon>
 #include <QRawFont>
+
+#include <functional>
 
 class QStyle;
 class QWidget;
@@ -38,8 +41,12 @@ struct TextFont {
 /// reads.
 bool SmoothsInGrey(const QFont& font);
 
-/// icons/<name>.svg, crisp at any scale.
+/// icons/<name>.svg, crisp at any scale. Where Qt Svg cannot be loaded, a size that the build did not draw stays
+/// blank, and a message in the active window says so once.
 QIcon Icon(const QString& name);
+
+/// Hears of that failure, too, once the message has been shown.
+void OnIconFailure(std::function<void(const Error&)> listener);
 
 QColor ToQColor(Colour colour);
 Colour ToColour(const QColor& colour);

@@ -27,7 +27,7 @@ QMessageBox::Icon ToQt(MsgIcon icon)
     return QMessageBox::NoIcon;
 }
 
-bool Show(Message message)
+bool Show(Message message, QWidget* owner = nullptr)
 {
     if (message.title.isEmpty())
         message.title = AppTitle();
@@ -39,7 +39,8 @@ bool Show(Message message)
     const auto restoreCursor = qScopeGuard(&QApplication::restoreOverrideCursor);
 
     QMessageBox box(ToQt(message.icon), message.title, message.text.remove(u'\r'),
-                    message.asks ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, QApplication::activeWindow());
+                    message.asks ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                    owner ? owner : QApplication::activeWindow());
     box.setObjectName("MsgBox");
     box.setTextFormat(Qt::PlainText);
     if (message.asks)
@@ -52,6 +53,11 @@ bool Show(Message message)
 void MsgBox(const QString& text, MsgIcon icon, const QString& title)
 {
     Show({text, icon, title});
+}
+
+void MsgBoxIn(QWidget* owner, const QString& text, MsgIcon icon)
+{
+    Show({text, icon}, owner);
 }
 
 bool AskYesNo(const QString& text, MsgIcon icon, const QString& title)

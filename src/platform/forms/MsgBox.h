@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace qv {
 
 enum class MsgIcon { None, Information, Question, Exclamation, Critical };
@@ -17,6 +19,9 @@ struct Message {
 
 /// A modal message of plain text. An empty title stands for the application title.
 void MsgBox(const QString& text, MsgIcon icon = MsgIcon::None, const QString& title = {});
+
+/// The same over the window that it is about, in place of the active window.
+void MsgBoxIn(QWidget* owner, const QString& text, MsgIcon icon = MsgIcon::None);
 
 /// The same with Yes and No; true for Yes.
 bool AskYesNo(const QString& text, MsgIcon icon = MsgIcon::Question, const QString& title = {});

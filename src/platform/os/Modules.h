@@ -1,25 +1,40 @@
 #pragma once
 
+#include "platform/Error.h"
+
 #include <QString>
 
-// The program's own modules: libraries beside it that it loads when they are first needed, so that the start does
-// without the libraries that they link.
+// The program's own modules: libraries that it loads when they are first needed, so that the start does without the
+// libraries that they link. They lie beside the program, or, installed, in the module folder beside its bin folder.
 namespace qv {
 
-/// The module `fileName` beside the program, or else where the build made it (`builtPath`), with all its symbols
-/// bound. It stays loaded until the program ends. Null when neither loads; `ModuleFailure` then tells why.
-void* OpenModule(const QString& fileName, const QString& builtPath);
+/// The place of the installed modules, from the program's folder.
+inline constexpr char kInstalledModules[] = "../lib/qv";
 
-/// The address of that name in a module that OpenModule gave; null when it has none, or for a null module.
-void* ModuleSymbol(void* module, const char* name);
+/// A module that could not be loaded, or that lacks a function. Its description names the module's file, every place
+/// where it was sought and what the loader said of each.
+class ModuleMissing : public Error {
+public:
+    ModuleMissing(QString fileName, const QString& reasons);
+
+    const QString& FileName() const { return fileName_; }
+
+private:
+    QString fileName_;
+};
+
+/// The function of that name in the module `fileName`. The module is loaded at the first call and stays loaded until
+/// the program ends; a module that failed to load is not tried again. Raises ModuleMissing, at every call, when there
+/// is no such function to be had.
+void* ModuleSymbol(const QString& fileName, const char* name);
+
+/// True the first time that it is asked of a module in a run: a window tells the user of a missing module once.
+bool FirstTelling(const ModuleMissing& missing);
 
 template <typename Function>
-Function ModuleFunction(void* module, const char* name)
+Function ModuleFunction(const QString& fileName, const char* name)
 {
-    return reinterpret_cast<Function>(ModuleSymbol(module, name));
+    return reinterpret_cast<Function>(ModuleSymbol(fileName, name));
 }
-
-/// What the loader said of the last failure, "" when it said nothing.
-QString ModuleFailure();
 
 } // namespace qv

@@ -11,24 +11,6 @@ namespace {
 
 std::function<QString()> interceptor;
 
-struct PrintModule {
-    RunPrintJob run = nullptr;
-    DefaultPrinterPaper paper = nullptr;
-};
-
-PrintModule LoadPrintModule()
-{
-    void* module = OpenModule(QV_PRINT_NAME, QV_PRINT_BUILT);
-    return {ModuleFunction<RunPrintJob>(module, kRunPrintJob),
-            ModuleFunction<DefaultPrinterPaper>(module, kDefaultPrinterPaper)};
-}
-
-const PrintModule& Module()
-{
-    static const PrintModule module = LoadPrintModule();
-    return module;
-}
-
 } // namespace
 
 void PrintSheet(const Sheet& sheet, const PrintOptions& options)
@@ -39,8 +21,7 @@ void PrintSheet(const Sheet& sheet, const PrintOptions& options)
         if (job.pdfFile.isEmpty())
             throw Error(err::kPrinter, "使用できるプリンタがありません");
     }
-    if (!Module().run)
-        throw Error(err::kPrinter, "印刷のライブラリを読み込めません");
+    const auto run = ModuleFunction<RunPrintJob>(QV_PRINT_NAME, kRunPrintJob);
 
     std::unique_ptr<Printout> printout;
     job.docName = options.header.value(0);
@@ -50,7 +31,7 @@ void PrintSheet(const Sheet& sheet, const PrintOptions& options)
         return std::pair(printout->PageCount(), printout->Orientation());
     };
     job.paintPage = [&](QPainter& painter, int page) { printout->PaintPage(painter, page); };
-    switch (Module().run(job)) {
+    switch (run(job)) {
     case PrintOutcome::Printed:
         return;
     case PrintOutcome::NoPrinter:
@@ -63,7 +44,8 @@ void PrintSheet(const Sheet& sheet, const PrintOptions& options)
 
 QPageSize PrinterPaper()
 {
-    const QPageSize paper = interceptor || !Module().paper ? QPageSize() : Module().paper();
+    const QPageSize paper =
+        interceptor ? QPageSize() : ModuleFunction<DefaultPrinterPaper>(QV_PRINT_NAME, kDefaultPrinterPaper)();
     return paper.isValid() ? paper : QPageSize(QPageSize::A4);
 }
 

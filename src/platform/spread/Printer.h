@@ -6,6 +6,8 @@
 
 namespace qv {
 
+// Both raise ModuleMissing when Qt PrintSupport cannot be loaded.
+
 /// Sends the sheet to the default printer as one job. Without a usable printer it is an Error.
 void PrintSheet(const Sheet& sheet, const PrintOptions& options);
 
