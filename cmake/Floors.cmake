@@ -24,7 +24,7 @@ endfunction()
 
 # A library that the program loads when it is first needed (platform/os/Modules.h), so that the start does without what
 # it links. The floor named by FOR learns the module's file name as the definition <DEFINE>_NAME. The program seeks it
-# beside itself; the tests' executables find it beside them, too.
+# beside itself, and installed in lib/qv beside its bin folder; the tests' executables find it beside them, too.
 function(qv_module name)
     cmake_parse_arguments(PARSE_ARGV 1 module "" "FOR;DEFINE" "SOURCES;USES")
     add_library(${name} MODULE ${module_SOURCES})
@@ -33,6 +33,7 @@ function(qv_module name)
     set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
     target_compile_definitions(${module_FOR} PRIVATE ${module_DEFINE}_NAME="$<TARGET_FILE_NAME:${name}>")
     add_dependencies(${module_FOR} ${name})
+    install(TARGETS ${name} LIBRARY DESTINATION lib/qv) # platform/os/Modules.h: kInstalledModules
 
     if(QV_TESTS)
         add_custom_command(TARGET ${name} POST_BUILD

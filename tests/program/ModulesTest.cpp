@@ -13,6 +13,7 @@ namespace qv::test {
 namespace {
 
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -133,6 +134,26 @@ TEST_F(Modules, IconsWithoutTheirModuleAreToldAtAScaleThatTheBuildDidNotDraw)
     ASSERT_TRUE(WaitFor([&] { return EntriesOf(folder, missing).size() == 1; })) << folder.Log().join('\n');
     EXPECT_TRUE(EntriesOf(folder, missing).first().contains("\tIcon\t53\t"));
     EXPECT_THAT(FromTheBuild(viewer), IsEmpty());
+}
+
+TEST_F(Modules, TheInstalledProgramRunsWithItsModules)
+{
+    Child install(QV_CMAKE, {"--install", QV_BUILD_DIR, "--prefix", folder.Path("installed")});
+    ASSERT_EQ(install.WaitForExit(), 0);
+    Child sample(folder.Path("installed/bin/qv-sample"), {folder.Path("made"), "--empty"});
+    EXPECT_EQ(sample.WaitForExit(), 0);
+    EXPECT_TRUE(QFile::exists("made/QV.mdb"));
+
+    const Child viewer = desktop.Start(folder.Path("installed/bin/QVView"));
+    ASSERT_TRUE(desktop.ShowsOnly({kFirstCard}));
+
+    desktop.Press(kMain, kOpenPaddock);
+    ASSERT_TRUE(desktop.ShowsOnly({kMain, kPaddock}));
+    EXPECT_TRUE(WaitFor([&] { return !LoadedFrom(viewer, folder.Path("installed/lib")).isEmpty(); }));
+    EXPECT_THAT(LoadedFrom(viewer, folder.Path("installed/lib")),
+                ElementsAre(folder.Path("installed/lib/qv/qv_network.so")));
+    EXPECT_THAT(FromTheBuild(viewer), IsEmpty());
+    EXPECT_THAT(folder.Log(), SizeIs(1)) << folder.Log().join('\n');
 }
 
 } // namespace
