@@ -89,12 +89,12 @@ TEST_F(Modules, APaddockWindowWithoutItsModuleNamesTheFileOnceAndEndsItsWait)
     desktop.Press(kAppTitle, {"Return"});
     ASSERT_TRUE(desktop.ShowsOnly({kMain, kPaddock}));
 
-    // F5 tries again, waits, and says what failed in the window alone.
+    // After F5 the window no longer says that it is waiting, and it alone tells what failed.
     desktop.Press(kPaddock, {"F5"});
-    ASSERT_TRUE(desktop.ShowsOnly({kMain, kPaddock}));
     desktop.ClearClipboard();
     desktop.Press(kPaddock, {"ctrl+a", "ctrl+c"});
     EXPECT_TRUE(WaitFor([&] { return desktop.Clipboard().contains(missing); })) << desktop.Clipboard();
+    EXPECT_TRUE(desktop.ShowsOnly({kMain, kPaddock}));
     EXPECT_THAT(EntriesOf(folder, missing), SizeIs(1));
     EXPECT_THAT(FromTheBuild(viewer), IsEmpty());
 }
