@@ -57,12 +57,6 @@ frmQVView& frmQVView::Open()
     view.ShowOrHide();
     if (view.unread_)
         view.ReadAgain(LockWait{}, true); // the load has waited already
-    // The window system takes a while to map a new window, and the rest of the window is painted first; meanwhile
-    // another thread draws the card.
-    if (view.isVisible()) {
-        view.sprData.PaintAhead();
-        view.PrepareFirstPaint();
-    }
     return view;
 }
 

@@ -3,15 +3,10 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Controls.h"
 
-#include <QBackingStore>
 #include <QCloseEvent>
-#include <QImage>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
-
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace qv {
 namespace {
@@ -48,25 +43,6 @@ void Form::Show()
     show();
     raise();
     activateWindow();
-}
-
-void Form::PrepareFirstPaint()
-{
-    // On X, where a backing store has its memory once resized; elsewhere it may have none before its first paint.
-    QBackingStore* store = backingStore();
-    if (QGuiApplication::platformName() != u"xcb" || !isVisible() || !store)
-        return;
-    store->resize(size()); // the size that the paint asks for, so that it keeps this one
-#ifdef MADV_POPULATE_WRITE
-    if (const auto* image = dynamic_cast<const QImage*>(store->paintDevice())) {
-        const auto page = uintptr_t(sysconf(_SC_PAGESIZE));
-        const auto first = uintptr_t(image->constBits());
-        const uintptr_t begin = (first + page - 1) / page * page;
-        const uintptr_t end = first + uintptr_t(image->sizeInBytes());
-        if (end > begin) // an older kernel refuses, and the paint takes the pages as before
-            madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
-    }
-#endif
 }
 
 bool Form::Unload()

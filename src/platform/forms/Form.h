@@ -18,10 +18,6 @@ public:
     /// Shows the window, restored if it was minimised, and asks for the focus.
     void Show();
 
-    /// For a window just shown on X: has its backing store made and given its memory now, while the window system maps
-    /// the window. The first paint would otherwise wait for both, page by page.
-    void PrepareFirstPaint();
-
     /// What the close box does, also while the window is hidden or disabled. False when Form_Unload refused.
     bool Unload();
     bool IsLoaded() const { return loaded_; }

@@ -5,7 +5,6 @@
 #include "svg/SvgDraw.h"
 
 #include <QApplication>
-#include <QFontInfo>
 #include <QIconEngine>
 #include <QPainter>
 #include <QProxyStyle>
@@ -19,8 +18,6 @@
 #include <cmath>
 #include <cstring>
 #include <map>
-
-#include <fontconfig/fontconfig.h>
 
 namespace qv {
 namespace {
@@ -207,35 +204,6 @@ bool NeedsShaper(QStringView text, const QRawFont& own)
                    return !own.supportsCharacter(c);
                }
            });
-}
-
-bool SmoothsInGrey(const QFont& font)
-{
-    // Qt takes the smoothing from these desktops' own settings.
-    const QByteArray desktop = (qgetenv("XDG_CURRENT_DESKTOP") + ':' + qgetenv("DESKTOP_SESSION")).toUpper();
-    if (desktop.contains("GNOME") || desktop.contains("UNITY") || desktop.contains("XFCE") ||
-        qEnvironmentVariableIsSet("GNOME_DESKTOP_SESSION_ID"))
-        return false;
-    if (font.styleStrategy() & (QFont::NoAntialias | QFont::NoSubpixelAntialias | QFont::PreferAntialias))
-        return false;
-
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(font.family().toUtf8().constData()));
-    FcPatternAddDouble(pattern, FC_PIXEL_SIZE, QFontInfo(font).pixelSize());
-    FcPatternAddInteger(pattern, FC_WEIGHT, font.bold() ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcPatternDestroy(pattern);
-    if (!match)
-        return false;
-    FcBool antialias = FcTrue;
-    int subpixels = FC_RGBA_UNKNOWN;
-    FcPatternGetBool(match, FC_ANTIALIAS, 0, &antialias);
-    FcPatternGetInteger(match, FC_RGBA, 0, &subpixels);
-    FcPatternDestroy(match);
-    return antialias && (subpixels == FC_RGBA_UNKNOWN || subpixels == FC_RGBA_NONE);
 }
 
 QIcon Icon(const QString& name)

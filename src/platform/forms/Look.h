@@ -36,11 +36,6 @@ struct TextFont {
     QRawFont own;
 };
 
-/// Whether the screen smooths the font's text in grey, as Qt smooths all text on a picture, so that a picture drawn
-/// with it shows what a paint on screen would. It asks fontconfig, and answers no on a desktop whose own settings Qt
-/// reads.
-bool SmoothsInGrey(const QFont& font);
-
 /// icons/<name>.svg, crisp at any scale. Where Qt Svg cannot be loaded, a size that the build did not draw stays
 /// blank, and a message in the active window says so once.
 QIcon Icon(const QString& name);

@@ -97,12 +97,6 @@ void SheetPainter::SetSheet(const Sheet& sheet)
     measures_.headerHeight = measures_.rowHeight + 2 + int(headerLines - 1) * measures_.lineHeight;
 }
 
-void SheetPainter::SetSheet(const Sheet& sheet, const Measures& measures)
-{
-    sheet_ = &sheet;
-    measures_ = measures;
-}
-
 QRect SheetPainter::Rect(const Block& block) const
 {
     return {QPoint(Left(block.first.col), Top(block.first.row)),

@@ -17,7 +17,6 @@ struct Overlays {
     Colour highlight = kWhite;
     std::optional<CellPlace> mark;
     bool blackAndWhite = false;
-    bool operator==(const Overlays&) const = default;
 };
 
 /// Measures a sheet and draws it, for screen, preview and paper alike. Its places are logical pixels from the top left
@@ -38,9 +37,6 @@ public:
 
     /// The sheet must outlive its use here, and be set again after each change.
     void SetSheet(const Sheet& sheet);
-    /// The same with the measures taken of an equal sheet, which spares fitting each header before it is drawn.
-    void SetSheet(const Sheet& sheet, const Measures& measures);
-    const Measures& Measured() const { return measures_; }
 
     /// The left edge of a column and the top edge of a row; one past the last gives the far edge.
     int Left(int col) const { return measures_.edges[col - 1]; }

@@ -142,7 +142,6 @@ void Spread::Publish()
 {
     model_->SetCells(sheet_);
     painter_.SetSheet(model_->Cells());
-    ++sheetVersion_;
     {
         // One new layout for all columns, not one for each.
         const QSignalBlocker quiet(horizontalHeader());

@@ -3,11 +3,8 @@
 #include "platform/spread/Printout.h"
 #include "platform/spread/SheetPainter.h"
 
-#include <QImage>
 #include <QTableView>
 
-#include <array>
-#include <future>
 #include <optional>
 
 namespace qv {
@@ -68,13 +65,6 @@ public:
     /// A cell's or a header's text as it is drawn.
     const FittedText& Fitted(CellPlace place) { return painter_.Fitted(place); }
 
-    /// Draws what the next paint will show on another thread, while the program goes on, so that the paint has only
-    /// to copy it. A picture that no longer matches what its pane would show is dropped, and none is drawn where a
-    /// picture could not show the texts as the screen does.
-    void PaintAhead();
-    /// From PaintAhead until the paints that take or drop its pictures.
-    bool IsPaintingAhead() const;
-
     // Qt's view of the same geometry, frozen columns included.
     QModelIndex indexAt(const QPoint& point) const override;
     QRect visualRect(const QModelIndex& index) const override;
@@ -102,20 +92,6 @@ private:
         QRect clip;    ///< In the pane.
         QPoint offset; ///< Of the pane in the sheet.
         Block block;
-        bool operator==(const Strip&) const = default;
-    };
-
-    /// All that a pane's picture depends on; the sheet by its version.
-    struct Scene {
-        QSize size;
-        qreal pixelRatio = 1;
-        QBrush background;
-        bool cellsVisible = true;
-        std::vector<Strip> strips;
-        int pinnedWidth = 0;
-        Overlays overlays;
-        int sheetVersion = 0;
-        bool operator==(const Scene&) const = default;
     };
 
     void Publish();
@@ -129,18 +105,13 @@ private:
     bool PaneEvent(Pane pane, const QEvent& event);
     QWidget* Surface(Pane pane) const;
     std::vector<Strip> Strips(Pane pane) const;
-    Scene SceneOf(Pane pane) const;
-    static void Draw(QPainter& painter, SheetPainter& cells, const Scene& scene);
     void Paint(Pane pane);
-    /// The picture drawn ahead for the pane, if it shows this scene. Each is taken once.
-    QImage TakePicture(Pane pane, const Scene& scene);
     void Mouse(Pane pane, const QMouseEvent& event);
     void ShowToolTip(Pane pane, const QHelpEvent& event);
 
     Sheet sheet_;
     SheetModel* model_; ///< Holds what the screen shows: the sheet as the last finished Edit left it.
     SheetPainter painter_{Medium::Screen};
-    int sheetVersion_ = 0; ///< Of what painter_ draws.
     int openEdits_ = 0;
 
     bool cellsVisible_ = true;
@@ -148,13 +119,6 @@ private:
     Overlays overlays_;
     CellPlace current_;
     std::optional<CellPlace> pressed_;
-
-    struct Ahead {
-        std::optional<Scene> scene;
-        std::future<QImage> picture;
-    };
-    std::array<Ahead, 2> ahead_; ///< By pane, in the order of their paint.
-    std::future<void> drawing_;
 };
 
 } // namespace qv

@@ -12,10 +12,6 @@
 #include <QToolTip>
 
 #include <algorithm>
-#include <cmath>
-#include <set>
-
-#include <sys/mman.h>
 
 namespace qv {
 namespace {
@@ -37,48 +33,6 @@ constexpr struct {
     {Qt::Key_PageUp, Qt::Vertical, QAbstractSlider::SliderPageStepSub},
     {Qt::Key_PageDown, Qt::Vertical, QAbstractSlider::SliderPageStepAdd},
 };
-
-/// A picture in memory of its own. Having seen a block of that size freed, malloc would serve the like from its heap
-/// from then on, and the heap would grow by a step that lasts.
-QImage OwnPicture(QSize pixels, qreal pixelRatio)
-{
-    if (pixels.isEmpty())
-        return {};
-    struct Memory {
-        void* at;
-        size_t bytes;
-    };
-    const auto bytesPerLine = qsizetype(pixels.width()) * 4;
-    auto* memory = new Memory{nullptr, size_t(bytesPerLine) * size_t(pixels.height())};
-    memory->at = mmap(nullptr, memory->bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (memory->at == MAP_FAILED) {
-        delete memory;
-        QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
-        picture.setDevicePixelRatio(pixelRatio);
-        return picture;
-    }
-    const auto release = [](void* info) {
-        const auto* memory = static_cast<Memory*>(info);
-        munmap(memory->at, memory->bytes);
-        delete memory;
-    };
-    QImage picture(static_cast<uchar*>(memory->at), pixels.width(), pixels.height(), bytesPerLine,
-                   QImage::Format_ARGB32_Premultiplied, release, memory);
-    picture.setDevicePixelRatio(pixelRatio);
-    return picture;
-}
-
-/// Whether a picture shows the cells' texts as the screen does.
-bool DrawnAlike(const Sheet& cells, double points)
-{
-    std::set<std::pair<QString, bool>> fonts;
-    for (int row = 0; row <= cells.MaxRows(); ++row) {
-        for (int col = 1; col <= cells.MaxCols(); ++col)
-            fonts.emplace(cells.At(col, row).fontName, cells.At(col, row).bold);
-    }
-    return std::ranges::all_of(
-        fonts, [points](const auto& font) { return SmoothsInGrey(Font(font.first, points, font.second)); });
-}
 
 /// Scrolls as little as it takes to show `from` to `to`; of a stretch too long, the beginning.
 void Reveal(QScrollBar& bar, int from, int to, int room)
@@ -219,101 +173,25 @@ std::vector<Spread::Strip> Spread::Strips(Pane pane) const
     return strips;
 }
 
-Spread::Scene Spread::SceneOf(Pane pane) const
+void Spread::Paint(Pane pane)
 {
-    const QWidget* surface = Surface(pane);
-    return {.size = surface->size(),
-            .pixelRatio = surface->devicePixelRatioF(),
-            .background = palette().window(),
-            .cellsVisible = cellsVisible_,
-            .strips = Strips(pane),
-            .pinnedWidth = PinnedWidth(),
-            .overlays = overlays_,
-            .sheetVersion = sheetVersion_};
-}
-
-void Spread::Draw(QPainter& painter, SheetPainter& cells, const Scene& scene)
-{
-    painter.fillRect(QRect(QPoint(), scene.size), scene.background);
-    if (!scene.cellsVisible)
+    QWidget* surface = Surface(pane);
+    QPainter painter(surface);
+    painter.fillRect(surface->rect(), palette().window());
+    if (!cellsVisible_)
         return;
 
-    for (const Strip& strip : scene.strips) {
+    const std::vector<Strip> strips = Strips(pane);
+    for (const Strip& strip : strips) {
         painter.resetTransform();
         painter.setClipRect(strip.clip);
         painter.translate(-strip.offset);
-        cells.Paint(painter, strip.block, scene.overlays);
+        painter_.Paint(painter, strip.block, overlays_);
     }
-    if (scene.pinnedWidth > 0) {
-        const double line = cells.LineWidth(painter);
-        painter.fillRect(QRectF(scene.pinnedWidth - line, 0, line, cells.Top(scene.strips.front().block.last.row + 1)),
+    if (const int pinned = PinnedWidth(); pinned > 0) {
+        const double line = painter_.LineWidth(painter);
+        painter.fillRect(QRectF(pinned - line, 0, line, painter_.Top(strips.front().block.last.row + 1)),
                          ToQColor(SheetPainter::kStrongLineColour));
-    }
-}
-
-void Spread::Paint(Pane pane)
-{
-    const Scene scene = SceneOf(pane);
-    QPainter painter(Surface(pane));
-    if (const QImage picture = TakePicture(pane, scene); !picture.isNull())
-        painter.drawImage(QPoint(), picture);
-    else
-        Draw(painter, painter_, scene);
-}
-
-void Spread::PaintAhead()
-{
-    // On a grid of whole device pixels only, where the picture's pixels fall on the pane's.
-    if (viewport()->devicePixelRatioF() != std::floor(viewport()->devicePixelRatioF()))
-        return;
-    std::array<Scene, 2> scenes;
-    std::array<std::promise<QImage>, 2> pictures;
-    for (const Pane pane : {Pane::Body, Pane::Header}) {
-        scenes[size_t(pane)] = SceneOf(pane);
-        ahead_[size_t(pane)] = {scenes[size_t(pane)], pictures[size_t(pane)].get_future()};
-    }
-    // The thread has a painter, fonts and cells of its own.
-    auto draw = [cells = model_->Cells(), measures = painter_.Measured(), scenes,
-                 pictures = std::move(pictures)]() mutable {
-        SheetPainter painter(Medium::Screen);
-        painter.SetSheet(cells, measures);
-        const bool alike = DrawnAlike(cells, measures.points);
-        for (size_t pane = 0; pane < scenes.size(); ++pane) {
-            try {
-                const Scene& scene = scenes[pane];
-                QImage picture = alike ? OwnPicture(scene.size * scene.pixelRatio, scene.pixelRatio) : QImage();
-                if (!picture.isNull()) { // else the paint draws the pane itself
-                    QPainter onPicture(&picture);
-                    Draw(onPicture, painter, scene);
-                }
-                pictures[pane].set_value(std::move(picture));
-            } catch (...) {
-                pictures[pane].set_exception(std::current_exception());
-            }
-        }
-        cells = {}; // the future keeps the rest until the next drawing
-    };
-    try {
-        drawing_ = std::async(std::launch::async, std::move(draw)); // the assignment waits for the last drawing
-    } catch (const std::system_error&) {
-        ahead_ = {}; // no thread to be had: the paint draws it all
-    }
-}
-
-bool Spread::IsPaintingAhead() const
-{
-    return std::ranges::any_of(ahead_, [](const Ahead& ahead) { return ahead.scene.has_value(); });
-}
-
-QImage Spread::TakePicture(Pane pane, const Scene& scene)
-{
-    Ahead ahead = std::exchange(ahead_[size_t(pane)], {});
-    if (!ahead.scene || *ahead.scene != scene)
-        return {}; // without waiting for it
-    try {
-        return ahead.picture.get();
-    } catch (const std::exception&) {
-        return {}; // the paint here meets the same trouble, and tells it
     }
 }
 

@@ -23,8 +23,6 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-#include <fontconfig/fontconfig.h>
-
 namespace qv::test {
 
 TEST(Form, ADisabledWindowSwallowsInputButKeepsItsFocusAndItsDialogs)
@@ -177,37 +175,6 @@ TEST(Fonts, TheShaperIsLeftOutOnlyWhereItCouldChangeNothing)
     };
     for (const auto& [text, font, shaped] : cases)
         EXPECT_EQ(NeedsShaper(text, font), shaped) << text;
-}
-
-TEST(Fonts, APictureShowsTextAsTheScreenOnlyWhereFontconfigSmoothsItInGrey)
-{
-    // For every font, after the rules before it.
-    const auto rule = [](const char* property, const char* value) {
-        const QByteArray xml = QString(R"(<?xml version="1.0"?><fontconfig><match target="font">)"
-                                       R"(<edit name="%1" mode="assign">%2</edit></match></fontconfig>)")
-                                   .arg(property, value)
-                                   .toUtf8();
-        ASSERT_TRUE(FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(),
-                                                   reinterpret_cast<const FcChar8*>(xml.constData()), FcTrue));
-    };
-    for (const char* name : {"DESKTOP_SESSION", "GNOME_DESKTOP_SESSION_ID"})
-        qunsetenv(name);
-    qputenv("XDG_CURRENT_DESKTOP", "KDE");
-    const QFont font = Font(kProportionalFont, 9, true);
-    rule("rgba", "<const>none</const>");
-    rule("antialias", "<bool>true</bool>");
-    EXPECT_TRUE(SmoothsInGrey(font));
-    EXPECT_TRUE(SmoothsInGrey(Font(kFixedFont, 12)));
-
-    qputenv("XDG_CURRENT_DESKTOP", "ubuntu:GNOME"); // Qt reads that desktop's own settings
-    EXPECT_FALSE(SmoothsInGrey(font));
-    qputenv("XDG_CURRENT_DESKTOP", "KDE");
-
-    rule("rgba", "<const>rgb</const>");
-    EXPECT_FALSE(SmoothsInGrey(font));
-    rule("rgba", "<const>none</const>");
-    rule("antialias", "<bool>false</bool>");
-    EXPECT_FALSE(SmoothsInGrey(font));
 }
 
 TEST(Icons, NoneIsBlank)

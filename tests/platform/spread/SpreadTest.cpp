@@ -10,8 +10,6 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace qv::test {
 namespace {
 
@@ -173,59 +171,6 @@ TEST_F(SpreadTest, ACutTextShowsWholeAndPlainAsItsToolTip)
         EXPECT_EQ(shown, texts[row - 1]);
     }
     EXPECT_EQ(ToolTipOf(grid, 2, 3), "");
-}
-
-TEST_F(SpreadTest, APictureDrawnAheadIsWhatThePaintDrawsAndGoesWithAnyChange)
-{
-    Spread twin;
-    twin.SetSheet(grid.Cells());
-    for (Spread* spread : {&grid, &twin}) {
-        {
-            const Spread::Edit sheet(*spread);
-            sheet->SetText(1, 0, "馬番");
-            sheet->SetText(2, 0, "基準複勝人気順位");
-            sheet->SetText(3, 0, "馬名");
-            for (int row = 1; row <= sheet->MaxRows(); ++row) {
-                sheet->SetText(1, row, QString::number(row));
-                sheet->SetText(3, row, row % 3 == 0 ? "Ｗ.ＡＢＣ" : "アイウエオカキクケコ");
-                sheet->At(3, row).bold = row % 2 == 0;
-            }
-            sheet->At(2, 1).type = CellType::CheckBox;
-            sheet->SetText(2, 1, "1");
-            sheet->At(4, 2).backColor = kRed;
-        }
-        spread->SetFrozenCols(2);
-        spread->SetMark(CellPlace{3, 2});
-        spread->resize(grid.size());
-        spread->show();
-    }
-    const auto shown = [](Spread& spread) { return spread.grab().toImage(); };
-
-    grid.PaintAhead();
-    EXPECT_TRUE(grid.IsPaintingAhead());
-    EXPECT_EQ(shown(grid), shown(twin));
-    EXPECT_FALSE(grid.IsPaintingAhead());
-
-    const std::function<void(Spread&)> changes[] = {
-        [](Spread& spread) { spread.SetHighlight(4, kPen); },
-        [](Spread& spread) { Spread::Edit(spread)->SetText(1, 1, "取消"); },
-        [](Spread& spread) { spread.SetFrozenCols(0); },
-        [](Spread& spread) { QTest::keyClick(&spread, Qt::Key_Down); },
-        [](Spread& spread) { spread.resize(spread.size() + QSize(30, 0)); },
-        [](Spread& spread) { QTest::keyClick(&spread, Qt::Key_Right); },
-        [](Spread& spread) {
-            spread.SetMark(CellPlace{4, 3});
-        },
-        [](Spread& spread) { spread.setPalette(QPalette(QColor(40, 40, 40))); },
-        [](Spread& spread) { spread.SetCellsVisible(false); },
-    };
-    for (const auto& change : changes) {
-        grid.PaintAhead();
-        change(grid);
-        change(twin);
-        EXPECT_EQ(shown(grid), shown(twin));
-        EXPECT_FALSE(grid.IsPaintingAhead());
-    }
 }
 
 TEST_F(SpreadTest, LeavesCtrlCToTheWindow)
