@@ -38,13 +38,11 @@ void ViewKako(CardWindow& view, int row)
         auto card = std::make_unique<frmQVKako>();
         card->ensurePolished();
 
-        Database database = DBOpn(gQVDB);
+        const Database database = DBOpn(gQVDB);
         view.RACE_KEY = GetRaceKey(database, view.Selection());
         const QString horseNumber = GetHorseNumber(view.sprData.Cells(), row);
-        const auto horse = ReadEarlierRuns(database, view.RACE_KEY, horseNumber);
-        const CloseBehind closing(std::move(database)); // while the card is filled and shown
 
-        if (horse) {
+        if (const auto horse = ReadEarlierRuns(database, view.RACE_KEY, horseNumber)) {
             card->Fill(*horse);
             card.release()->Show();
         } else {

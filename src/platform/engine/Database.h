@@ -44,7 +44,6 @@ private:
     friend class Workspace;
     friend class Recordset;
     friend class Snapshot;
-    friend class CloseBehind;
 
     Connection& Opened() const;
     Result Run(const Sql& statement, LockWait wait) const;

@@ -39,10 +39,8 @@ std::shared_ptr<Connection> Workspace::Connect(const QString& path, LockWait wai
 {
     const FileId file = RequireDatabaseFile(path);
     std::erase_if(connections_, [](const auto& entry) { return entry.second.expired(); });
-    if (const auto open = connections_.find(file); open != connections_.end()) {
-        if (auto connection = open->second.lock()) // the last other handle may have gone on a closing thread since
-            return connection;
-    }
+    if (const auto open = connections_.find(file); open != connections_.end())
+        return open->second.lock();
 
     EndSnapshots(); // an open may wait, or compact the file after asking the user
     auto connection = TakeAhead(path, file, wait);
@@ -216,17 +214,6 @@ OpenAhead::~OpenAhead()
 {
     if (mine_)
         workspace_.ahead_.reset(); // waits for the thread
-}
-
-CloseBehind::CloseBehind(Database&& database)
-{
-    // Let go of on the thread itself: the callable is destroyed with the future, on the caller's.
-    try {
-        closing_ = std::async(std::launch::async,
-                              [connection = std::move(database.connection_)]() mutable { connection.reset(); });
-    } catch (const std::system_error&) {
-        // No thread to be had: the handle went with the task that was not started.
-    }
 }
 
 Workspace& DefaultWorkspace()

@@ -73,18 +73,6 @@ private:
     bool mine_ = false;
 };
 
-/// Lets go of a database on a thread of its own, where closing the file and freeing what SQLite read of it cost the
-/// caller nothing. Once this has ended the file is closed, unless another handle still holds it.
-class CloseBehind {
-public:
-    explicit CloseBehind(Database&& database);
-    ~CloseBehind() = default; // waits for the thread
-    Q_DISABLE_COPY_MOVE(CloseBehind)
-
-private:
-    std::future<void> closing_;
-};
-
 Workspace& DefaultWorkspace();
 
 /// Rolls back unless committed.

@@ -178,22 +178,6 @@ TEST_F(DatabaseTest, AnOpenAheadServesOnlyTheNextOpenOfItsOwnFile)
     }
 }
 
-TEST_F(DatabaseTest, ADatabaseClosedBehindIsClosedOnceThatEnds)
-{
-    const auto isOpen = [] { return IsOpenAnywhere(*IdOfFile("main.mdb")); };
-    {
-        const CloseBehind closing(Open());
-    }
-    EXPECT_FALSE(isOpen());
-
-    const Database kept = Open();
-    {
-        const CloseBehind closing(Open());
-    }
-    EXPECT_TRUE(isOpen()) << "another handle holds it";
-    EXPECT_EQ(Count(kept, "horses"), "2");
-}
-
 TEST_F(DatabaseTest, CompactionKeepsRowsJournalModeAndPermissions)
 {
     const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
