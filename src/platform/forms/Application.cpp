@@ -5,7 +5,6 @@
 #include "platform/forms/Look.h"
 
 #include <QDialog>
-#include <QFontDatabase>
 #include <QIconEngine>
 #include <QKeyEvent>
 #include <QLibraryInfo>
@@ -25,6 +24,7 @@
 #include <vector>
 
 #include <fontconfig/fontconfig.h>
+#include <locale.h>
 
 namespace qv {
 namespace {
@@ -249,7 +249,7 @@ bool IsSwallowed(const QObject& receiver, const QEvent& event)
 /// common script, where a Latin font shares one, and each engine matches the font against every installed font anew:
 /// about a tenth of the start. A second entry of the same file, for this program alone, that counts English too lets
 /// Qt share the engine. The glyphs and their rendering stay those of the one file.
-void TakeForLatin(const char* family)
+void AddEntryCountingEnglish(const char* family)
 {
     FcConfig* config = FcConfigGetCurrent();
     FcPattern* query = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, nullptr);
@@ -284,44 +284,42 @@ void TakeForLatin(const char* family)
         FcConfigAppFontAddFile(config, file);
 }
 
-} // namespace
-
-FontConfigReader::FontConfigReader()
+/// Has fontconfig read its configuration and font caches on a thread while Qt, which reads nothing of fontconfig
+/// meanwhile, connects to the display. Qt sets the program's locale then, while glibc lets no other thread read the
+/// locale that it changes, and fontconfig's parser reads its numbers by the locale: so the thread has one of its own.
+/// Where it cannot, fontconfig reads it all on the main thread, at Qt's first font.
+std::future<void> ReadFontConfig()
 {
-    Start([] { FcInit(); });
-}
-
-FontConfigReader::~FontConfigReader()
-{
-    Join();
-}
-
-void FontConfigReader::ListFonts()
-{
-    Join();
-    // Here, where nothing else can be reading fontconfig's list of fonts while it grows.
-    TakeForLatin(kProportionalStandIn);
-    Start([] { QFontDatabase::families(); });
-}
-
-void FontConfigReader::Start(void (*work)())
-{
+    const auto read = [] {
+        const locale_t own = newlocale(LC_ALL_MASK, "C", nullptr);
+        if (!own)
+            return;
+        uselocale(own);
+        FcInit();
+        uselocale(LC_GLOBAL_LOCALE);
+        freelocale(own);
+    };
     try {
-        reader_ = std::thread(work);
+        return std::async(std::launch::async, read);
     } catch (const std::system_error&) {
-        work(); // no thread to be had
+        return {}; // no thread to be had
     }
 }
 
-void FontConfigReader::Join()
+} // namespace
+
+Application::Application(int& argc, char** argv, const QString& title)
+    : Application(argc, argv, title, ReadFontConfig())
 {
-    if (reader_.joinable())
-        reader_.join();
 }
 
-Application::Application(int& argc, char** argv, const QString& title) : QApplication(At96Dpi(argc), argv)
+Application::Application(int& argc, char** argv, const QString& title, std::future<void> fontConfig)
+    : QApplication(At96Dpi(argc), argv)
 {
-    ListFonts();
+    if (fontConfig.valid())
+        fontConfig.wait();
+    // Here, where nothing else reads fontconfig's list of fonts while it grows.
+    AddEntryCountingEnglish(kProportionalStandIn);
     setApplicationName(title);
     setQuitOnLastWindowClosed(false);
     setFont(Font(kProportionalFont, 9));
@@ -334,11 +332,6 @@ Application::Application(int& argc, char** argv, const QString& title) : QApplic
     auto* translator = new QTranslator(this);
     if (translator->load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(translator);
-}
-
-Application::~Application()
-{
-    Join(); // the font list needs Qt
 }
 
 void Application::OnStrayError(std::function<void(const Error&)> listener)
