@@ -41,8 +41,6 @@ int gColWidthUnit = 0;
 
 namespace {
 
-constexpr int kDefaultFontSize = 9;
-
 /// One value of the configuration: how it is read, as text, and where that goes.
 struct Setting {
     std::function<QString()> read;

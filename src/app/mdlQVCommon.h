@@ -49,6 +49,7 @@ bool GetIniFile();
 void ReadMemoOption();
 
 // The grid's font size in points lives in QV.INI alone.
+inline constexpr int kDefaultFontSize = 9;
 int ReadFontSize();
 void WriteFontSize(int points);
 

@@ -21,7 +21,6 @@ namespace {
 using namespace rules;
 
 constexpr int kWidthUnitPerPoint = 13; // in twips
-constexpr int kDefaultFontSize = 9;
 constexpr int kHeaderLines = 4; ///< On every tab alike, so that the runners' rows keep their places.
 
 /// A stored size that is no positive number would make every column 0 wide: the card is shown at the default size

@@ -12,11 +12,6 @@ namespace {
 constexpr qsizetype kLargestPage = 1 << 20; // a day's report is some tens of kilobytes
 constexpr int kMostRedirects = 10;
 
-bool IsSecure(const QUrl& address)
-{
-    return address.scheme() == "https";
-}
-
 /// Qt's own descriptions are English and quote the address.
 QString FailureOf(const QNetworkReply& reply)
 {

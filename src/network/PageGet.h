@@ -25,4 +25,9 @@ using StartPageGet = QObject* (*)(PageGetRequest request);
 
 inline constexpr char kStartPageGet[] = "qvStartPageGet";
 
+inline bool IsSecure(const QUrl& address)
+{
+    return address.scheme() == "https";
+}
+
 } // namespace qv

@@ -12,11 +12,6 @@ namespace {
 constexpr int kHttpPort = 80;
 constexpr int kHttpsPort = 443;
 
-bool IsSecure(const QUrl& address)
-{
-    return address.scheme() == "https";
-}
-
 int Port(const QUrl& address)
 {
     return address.port(IsSecure(address) ? kHttpsPort : kHttpPort);

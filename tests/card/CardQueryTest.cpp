@@ -224,7 +224,7 @@ TEST(CardText, IsSetAsTheShaperWouldForEveryTextOfTheSample)
                 EXPECT_EQ(Placed(fitted.glyphs, fitted.origin, fitted.width),
                           Placed(runs, origin, line.naturalTextWidth()))
                     << text;
-                plain += !NeedsShaper(text, font);
+                plain += !NeedsShaper(text, QRawFont::fromFont(font));
             }
         }
     }

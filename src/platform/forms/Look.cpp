@@ -180,11 +180,6 @@ bool HasShapingRules(const QRawFont& font)
 
 /// The shaper composes and places marks, hides what should not show and makes up spaces that the font lacks, and a
 /// character that the font lacks comes from another font, which may have rules of its own.
-bool NeedsShaper(QStringView text, const QFont& font)
-{
-    return NeedsShaper(text, QRawFont::fromFont(font));
-}
-
 bool NeedsShaper(QStringView text, const QRawFont& own)
 {
     return HasShapingRules(own) || std::ranges::any_of(text, [&own](QChar c) {

@@ -174,7 +174,7 @@ TEST(Fonts, TheShaperIsLeftOutOnlyWhereItCouldChangeNothing)
         {"出走馬", Font(kFixedFont, 9), true}, // a font with rules of its own
     };
     for (const auto& [text, font, shaped] : cases)
-        EXPECT_EQ(NeedsShaper(text, font), shaped) << text;
+        EXPECT_EQ(NeedsShaper(text, QRawFont::fromFont(font)), shaped) << text;
 }
 
 TEST(Icons, NoneIsBlank)
