@@ -122,7 +122,7 @@ void CardWindow::BeforeEventsInBuild()
 void CardWindow::ClearCard()
 {
     sprData.SetSheet({});
-    outline_.emplace();
+    outline_ = Outline();
 }
 
 void CardWindow::ShowOutline(const Outline& outline)

@@ -60,9 +60,9 @@ extern "C" Q_DECL_EXPORT PrintOutcome qvRunPrintJob(const PrintJob& job)
     return painter.end() && printer->printerState() != QPrinter::Error ? PrintOutcome::Printed : PrintOutcome::Failed;
 }
 
-extern "C" Q_DECL_EXPORT QPageSize qvDefaultPrinterPaper()
+extern "C" Q_DECL_EXPORT void qvDefaultPrinterPaper(QPageSize& paper)
 {
-    return DefaultPrinter().defaultPageSize();
+    paper = DefaultPrinter().defaultPageSize();
 }
 
 // The types that the loader expects, checked where the functions are defined.

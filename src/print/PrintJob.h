@@ -26,8 +26,8 @@ struct PrintJob {
 enum class PrintOutcome { Printed, NoPrinter, Failed };
 
 using RunPrintJob = PrintOutcome (*)(const PrintJob& job);
-/// The default printer's paper; an invalid size without a printer.
-using DefaultPrinterPaper = QPageSize (*)();
+/// The default printer's paper; an invalid size without a printer. A C function gives no C++ type back.
+using DefaultPrinterPaper = void (*)(QPageSize& paper);
 
 inline constexpr char kRunPrintJob[] = "qvRunPrintJob";
 inline constexpr char kDefaultPrinterPaper[] = "qvDefaultPrinterPaper";

@@ -19,8 +19,10 @@ void Odds_Click(CardWindow& window, int row, OddsKind kind)
 
 void AddBetColumns(CardWindow& window)
 {
-    for (const auto& [kind, cells] : OddsColumns())
-        window.interaction.OnClick(cells.Headers(), [&window, kind](int, int row) { Odds_Click(window, row, kind); });
+    for (const auto& [kind, cells] : OddsColumns()) {
+        window.interaction.OnClick(cells.Headers(),
+                                   [&window, kind = kind](int, int row) { Odds_Click(window, row, kind); });
+    }
 
     window.interaction.OnClick({"軸"}, [&window](int col, int row) {
         window.SSData.MarkCell(col, row, true);

@@ -99,7 +99,7 @@ RaceLists::RaceLists(SelectionBand& band, const Handler& changed)
 bool RaceLists::SetCombo()
 {
     const auto [dates, venues, races] = ListQueries();
-    read_ = Guard("SetCombo", [&] {
+    read_ = Guard("SetCombo", [&, &dates = dates, &venues = venues, &races = races] {
         for (int attempt = 0; attempt < kFillAttempts; ++attempt) {
             const Database database = DBOpn(gQVDB);
             if (Fill(*cmbDate, database, dates, ShownDate) &&

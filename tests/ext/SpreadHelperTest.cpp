@@ -18,8 +18,8 @@ TEST(SpreadHelper, MovesTheCurrentCellAndSwitchesOffOnlyWhatIsOn)
     helper.HighlightRow(3, true, kRed);
     helper.MarkCell(2, 3, false);
     helper.HighlightRow(0, false, kRed);
-    EXPECT_EQ(grid.Current(), CellPlace(2, 3));
-    EXPECT_EQ(grid.MarkedCell(), CellPlace(2, 1));
+    EXPECT_EQ(grid.Current(), (CellPlace{2, 3}));
+    EXPECT_EQ(grid.MarkedCell(), (CellPlace{2, 1}));
     EXPECT_EQ(grid.HighlightedRow(), 3);
 
     helper.MarkCell(2, 1, false);

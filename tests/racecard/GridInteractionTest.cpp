@@ -109,7 +109,7 @@ TEST_F(GridTest, ARightClickTakesTheRunnerAndOpensItsColumnsMenu)
                                                     {"ユーザ印", "mnuユーザ印", 2, "03"},
                                                     {"騎手名", "mnuその他", 3, "01"}}) {
         WithModal(
-            menu, [&] { RightClickCell(*view, header, row); }, [](QWidget&) {});
+            menu, [&, header = header, row = row] { RightClickCell(*view, header, row); }, [](QWidget&) {});
         EXPECT_EQ(view->UMA_NO, runner);
         EXPECT_EQ(view->sprData.Current(), (CellPlace{GetColByCaption(view->sprData.Cells(), header), row}));
     }

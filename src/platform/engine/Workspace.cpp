@@ -204,7 +204,7 @@ OpenAhead::OpenAhead(Workspace& workspace, const QString& path) : workspace_(wor
         return std::pair(file, connection);
     };
     try {
-        workspace.ahead_.emplace(native, std::async(std::launch::async, open));
+        workspace.ahead_ = Workspace::Ahead{native, std::async(std::launch::async, open)};
     } catch (const std::system_error&) {
         mine_ = false; // no thread to be had: the open does it all
     }

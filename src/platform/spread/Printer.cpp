@@ -44,8 +44,9 @@ void PrintSheet(const Sheet& sheet, const PrintOptions& options)
 
 QPageSize PrinterPaper()
 {
-    const QPageSize paper =
-        interceptor ? QPageSize() : ModuleFunction<DefaultPrinterPaper>(QV_PRINT_NAME, kDefaultPrinterPaper)();
+    QPageSize paper;
+    if (!interceptor)
+        ModuleFunction<DefaultPrinterPaper>(QV_PRINT_NAME, kDefaultPrinterPaper)(paper);
     return paper.isValid() ? paper : QPageSize(QPageSize::A4);
 }
 

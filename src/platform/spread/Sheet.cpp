@@ -137,8 +137,9 @@ void Sheet::Sort(int keyCol, SortOrder order)
         const QString& value = At(keyCol, row).value;
         keys.push_back({row, value, ParseNumber(value)});
     }
-    const auto empties = std::ranges::stable_partition(keys, [](const SortKey& key) { return !IsBlank(key.text); });
-    std::stable_sort(keys.begin(), empties.begin(), [order](const SortKey& a, const SortKey& b) {
+    const auto empties =
+        std::stable_partition(keys.begin(), keys.end(), [](const SortKey& key) { return !IsBlank(key.text); });
+    std::stable_sort(keys.begin(), empties, [order](const SortKey& a, const SortKey& b) {
         return order == SortOrder::Ascending ? a < b : b < a;
     });
 
