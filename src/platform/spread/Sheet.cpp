@@ -117,9 +117,9 @@ Column& Sheet::ColumnAt(int col)
 void Sheet::InsertColumn(int col, const QString& header)
 {
     Require(col, 1, MaxCols() + 1, "列");
-    columns_.emplace(columns_.begin() + col - 1);
+    columns_.emplace(columns_.begin() + (col - 1)); // never past the end, not even for a moment
     for (auto& cells : rows_)
-        cells.emplace(cells.begin() + col - 1);
+        cells.emplace(cells.begin() + (col - 1));
     SetText(col, 0, header);
 }
 
