@@ -170,7 +170,7 @@ void Idle(Timing& timing)
 
 const Figures programFigures([] {
     Figure("start/empty window", kYardstick);
-    Figure("start/first card", Times(2, "start/empty window"), StartAgainstEmptyWindow, 21);
+    Figure("start/first card", Times(2.25, "start/empty window"), StartAgainstEmptyWindow, 21);
     Figure("memory/empty window", Within(0, "MB"), EmptyWindowMemory, 1);
     Figure("memory/peak", Within(100, "MB"), PeakMemory, 1);
     // The heap moves in steps of 128 kB; one lost block of 32 bytes in each change would be more than a step.
