@@ -36,7 +36,7 @@ protected:
 
 QFrame* MakeShape(const QString& name, QLabel* label, int margin)
 {
-    auto* shape = Make<Holder>(name, label, QMargins(margin, 0, margin, 0));
+    auto* shape = Make<FrameWithoutLayout>(name, label, QMargins(margin, 0, margin, 0));
     shape->setFrameShape(QFrame::StyledPanel);
     shape->setFixedHeight(kBoxHeight);
     return shape;

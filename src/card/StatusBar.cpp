@@ -17,7 +17,7 @@ StatusBar::StatusBar()
     text_->setIndent(6);
     prgbWait->setTextVisible(false);
     Remeasure(*prgbWait, [this] { prgbWait->setFixedSize(Twips(2540), fontMetrics().height()); });
-    addWidget(new Holder(text_), 1);
+    addWidget(new FrameWithoutLayout(text_), 1);
     addPermanentWidget(prgbWait);
     addPermanentWidget(date_);
     addPermanentWidget(time_);

@@ -28,23 +28,23 @@ QLabel* MakeBoxedLabel(const QString& name, const QString& text)
     return label;
 }
 
-Holder::Holder(QWidget* held, QMargins margins) : held_(held), margins_(margins)
+FrameWithoutLayout::FrameWithoutLayout(QWidget* held, QMargins margins) : held_(held), margins_(margins)
 {
     held_->setParent(this);
     heights_ = Heights();
 }
 
-QSize Holder::sizeHint() const
+QSize FrameWithoutLayout::sizeHint() const
 {
     return Around(&QWidget::sizeHint);
 }
 
-QSize Holder::minimumSizeHint() const
+QSize FrameWithoutLayout::minimumSizeHint() const
 {
     return Around(&QWidget::minimumSizeHint);
 }
 
-bool Holder::event(QEvent* event)
+bool FrameWithoutLayout::event(QEvent* event)
 {
     // What the held widget asks of its place; only a new height concerns the frame's.
     if (event->type() == QEvent::LayoutRequest) {
@@ -55,13 +55,13 @@ bool Holder::event(QEvent* event)
     return QFrame::event(event);
 }
 
-void Holder::resizeEvent(QResizeEvent* event)
+void FrameWithoutLayout::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
     held_->setGeometry(contentsRect().marginsRemoved(margins_));
 }
 
-QSize Holder::Around(QSize (QWidget::*hint)() const) const
+QSize FrameWithoutLayout::Around(QSize (QWidget::*hint)() const) const
 {
     // As a layout would take them. A hint that is ignored whole is not asked for: a label measures its text for it.
     const QSizePolicy policy = held_->sizePolicy();
@@ -75,7 +75,7 @@ QSize Holder::Around(QSize (QWidget::*hint)() const) const
     return size.grownBy(contentsMargins() + margins_);
 }
 
-QSize Holder::Heights() const
+QSize FrameWithoutLayout::Heights() const
 {
     if (held_->sizePolicy().verticalPolicy() == QSizePolicy::Ignored)
         return {}; // the frame's place alone sets its height

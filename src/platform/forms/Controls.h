@@ -32,9 +32,9 @@ QLabel* MakeBoxedLabel(const QString& name, const QString& text = {});
 /// repaints its own place and no more, where in a layout each new text would lay out the whole window again. The
 /// frame's hints are the widget's, as a layout would take them; it follows a change of the widget's height, not of its
 /// width.
-class Holder : public QFrame {
+class FrameWithoutLayout : public QFrame {
 public:
-    explicit Holder(QWidget* held, QMargins margins = {});
+    explicit FrameWithoutLayout(QWidget* held, QMargins margins = {});
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
