@@ -1,8 +1,8 @@
 #include "platform/spread/TextFitter.h"
 
+#include "platform/forms/FullStops.h"
 #include "platform/forms/Look.h"
 #include "platform/spread/CaptionBreaks.h"
-#include "platform/spread/FullStops.h"
 #include "platform/text/Text.h"
 
 #include <QFontMetricsF>

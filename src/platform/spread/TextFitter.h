@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/forms/FullStops.h"
 #include "platform/forms/Look.h"
-#include "platform/spread/FullStops.h"
 
 #include <QCache>
 #include <QGlyphRun>

@@ -1,4 +1,4 @@
-#include "platform/spread/FullStops.h"
+#include "platform/forms/FullStops.h"
 
 #include <QPainter>
 #include <QPainterPath>
