@@ -1,6 +1,7 @@
 #include "card/Bands.h"
 
 #include "platform/forms/Controls.h"
+#include "platform/forms/FullStops.h"
 #include "platform/forms/Look.h"
 #include "platform/forms/Placement.h"
 
@@ -30,7 +31,7 @@ protected:
         const int needed = std::max(fontMetrics().horizontalAdvance(text()) + 1, width());
         QPainter painter(this);
         painter.scale(double(width()) / needed, 1);
-        painter.drawText(QRect(0, 0, needed, height()), int(alignment()) | Qt::TextSingleLine, text());
+        DrawText(painter, QRect(0, 0, needed, height()), int(alignment()) | Qt::TextSingleLine, text());
     }
 };
 

@@ -1,5 +1,7 @@
 #include "card/TabStrip.h"
 
+#include "platform/forms/FullStops.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -229,7 +231,7 @@ void TabStrip::PaintTab(QPainter& painter, int index, const QRect& rect) const
         content.setLeft(content.left() + kIconSize + kIconGap);
     }
     painter.setPen(ink);
-    painter.drawText(content, Qt::AlignVCenter | Qt::TextSingleLine, tab.caption);
+    DrawText(painter, content, Qt::AlignVCenter | Qt::TextSingleLine, tab.caption);
 }
 
 } // namespace qv

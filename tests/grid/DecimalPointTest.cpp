@@ -2,8 +2,10 @@
 #include "CardFixture.h"
 
 #include "app/mdlQVCommon.h"
+#include "support/FullStopShapes.h"
 
 #include <QGuiApplication>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 
@@ -90,6 +92,25 @@ TEST_F(DecimalPoint, TouchesNoDigitAndSitsOnTheirBaselineNoTallerThanWide)
         const int digits = std::max(point[-1].bottom(), point[1].bottom());
         EXPECT_LE(point->height(), point->width()) << point->width() << " wide";
         EXPECT_LE(point->bottom(), digits + leeway) << "digits end at row " << digits;
+    }
+}
+
+TEST_F(DecimalPoint, InTheFixedFontsRecordsReadsAsAPoint)
+{
+    const double scale = qApp->devicePixelRatio();
+    grid.resize(400, 200);
+    grid.show();
+    for (const int points : {9, 12}) {
+        WriteFontSize(points);
+        Render({"JRA成績"}, {{"  0  1  0  4"}});
+        grid.SetCellsVisible(true);
+        ASSERT_EQ(grid.Cells().GetText(1, 1), "(  0.  1.  0.  4)");
+
+        // Without the grid lines at the right and the bottom.
+        const QImage cell = grid.viewport()->grab(grid.CellRect({1, 1}).adjusted(0, 0, -1, -1)).toImage();
+        EXPECT_THAT(FullStopFaults(cell, 3, scale > 1 ? 1 : 0), testing::IsEmpty())
+            << points << " points at scale " << scale << "\n"
+            << Drawing(cell);
     }
 }
 

@@ -4,10 +4,12 @@
 #include "db/mdlKTAccess.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Look.h"
+#include "support/FullStopShapes.h"
 #include "support/ProgramFolder.h"
 #include "support/Widgets.h"
 
 #include <QGlyphRun>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -107,6 +109,30 @@ TEST_F(FiveRunCard, GrowsForALongCommentAndScrollsOnceTheScreenIsFull)
     EXPECT_LT(full.height(), full.screen()->availableSize().height());
     EXPECT_EQ(Overflow(full).width(), 0);
     EXPECT_GT(Overflow(full).height(), 0);
+}
+
+// CTest runs this at the desktop scales 1, 1.5 and 2 (QT_SCALE_FACTOR) too.
+TEST_F(FiveRunCard, PointsOfTimesWeightsAndMarginsReadAsPoints)
+{
+    // Each with a "1" beside its point, whose upright the point may be as thick as.
+    const std::tuple<const char*, const char*, const char*> fields[] = {{"タイム", "lblタイム", "1:54.1"},
+                                                                        {"前３Ｆ", "lbl前3F", "36.1"},
+                                                                        {"後３Ｆ", "lbl後3F", "31.4"},
+                                                                        {"斤量", "lbl斤量", "51.0"},
+                                                                        {"1(2)着タイム差", "lbl1_2着タイム差", "0.1"}};
+    for (const auto& [field, name, text] : fields)
+        horse.datKako[0].SetItem(field, text);
+    const frmQVKako& card = Show();
+
+    const int leeway = qApp->devicePixelRatio() > 1 ? 1 : 0;
+    for (const auto& [field, name, text] : fields) {
+        QLabel& label = Find<QLabel>(card, ArrayName(name, 0));
+        ASSERT_EQ(label.text(), text);
+        const QImage picture = label.grab().toImage();
+        EXPECT_THAT(FullStopFaults(picture, 1, leeway), testing::IsEmpty())
+            << name << " at scale " << qApp->devicePixelRatio() << "\n"
+            << Drawing(picture);
+    }
 }
 
 using Places = std::vector<std::tuple<QString, QList<quint32>, QList<QPointF>>>;

@@ -2,6 +2,7 @@
 
 #include "platform/forms/Busy.h"
 #include "platform/forms/DialogInput.h"
+#include "platform/forms/FullStops.h"
 #include "platform/forms/Look.h"
 
 #include <QDialog>
@@ -118,6 +119,22 @@ public:
         if (fusion_ && type == CT_MenuItem)
             size.rwidth() += MenuItemShortfall(size.height());
         return size;
+    }
+
+    /// Labels, buttons, tabs, lists' current entries, message boxes: their full stops read as the card's do.
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled,
+                      const QString& text, QPalette::ColorRole role) const override
+    {
+        if (!text.contains(u'.') ||
+            (!enabled && (styleHint(SH_DitherDisabledText) || styleHint(SH_EtchDisabledText)))) {
+            QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
+            return;
+        }
+        const QPen pen = painter->pen();
+        if (role != QPalette::NoRole)
+            painter->setPen(QPen(palette.brush(role), pen.widthF()));
+        DrawText(*painter, rect, flags, text);
+        painter->setPen(pen);
     }
 
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
