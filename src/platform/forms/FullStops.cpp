@@ -239,7 +239,8 @@ void DrawText(QPainter& painter, const QRectF& rect, int flags, const QString& t
         painter.save();
         painter.setClipRect(rect, Qt::IntersectClip);
     }
-    thread_local GlyphInks inks;
+    // Read afresh for each text: a cache kept longer would hold fonts past the end of the font database.
+    GlyphInks inks;
     for (int i = 0; i < layout.lineCount(); ++i) {
         const QTextLine line = layout.lineAt(i);
         const QPointF at(rect.left() + offset(line.horizontalAdvance()), top);
