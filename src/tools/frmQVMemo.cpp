@@ -123,7 +123,7 @@ void frmQVMemo::LoadMemo()
     const TaggedMemo memo = SplitMemo(race.Item("ユーザメモ"));
 
     lblCheck->setText(race.Item("チェック"));
-    lblCheck->setPalette({});
+    DropColours(*lblCheck);
     if (!IsBlank(lblCheck->text())) {
         SetForeColor(*lblCheck, memo.Colours().fore);
         SetBackColor(*lblCheck, memo.Colours().back);

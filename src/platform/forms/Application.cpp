@@ -55,7 +55,7 @@ public:
 /// button when it is made, though that button seldom shows, and reading it loads every image format plug-in.
 class LaterIcon : public QIconEngine {
 public:
-    LaterIcon(const QStyle& style, QStyle::StandardPixmap which) : style_(style), which_(which) {}
+    LaterIcon(const QStyle* style, QStyle::StandardPixmap which) : style_(style), which_(which) {}
 
     QIconEngine* clone() const override { return new LaterIcon(style_, which_); }
 
@@ -82,22 +82,31 @@ public:
 private:
     QIcon& Icon()
     {
+        // The style may have gone with a change of the desktop's style.
         if (icon_.isNull())
-            icon_ = style_.standardIcon(which_);
+            icon_ = (style_ ? *style_ : DrawingStyle(*QApplication::style())).standardIcon(which_);
         return icon_;
     }
 
-    const QStyle& style_;
+    const QPointer<const QStyle> style_;
     const QStyle::StandardPixmap which_;
     QIcon icon_;
 };
 
 /// Mends what the desktop's style gets wrong for this program's texts and colours.
+///
+/// It goes by the name of the style beneath it, for a desktop that changes its style while programs run makes a new
+/// style only for a program that shows the desktop's own. Whatever style the program is then given, this one goes over
+/// it again.
 class ProgramStyle : public QProxyStyle {
 public:
-    explicit ProgramStyle(const QString& key) : QProxyStyle(key)
+    explicit ProgramStyle(const QString& key) : QProxyStyle(key) { TakeBase(); }
+    explicit ProgramStyle(QStyle* base) : QProxyStyle(base) { TakeBase(); }
+
+    ~ProgramStyle() override
     {
-        fusion_ = DrawingStyle(*baseStyle()).inherits("QFusionStyle");
+        if (!QCoreApplication::closingDown())
+            QMetaObject::invokeMethod(qApp, &ProgramStyle::GoOver, Qt::QueuedConnection);
     }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -140,11 +149,24 @@ public:
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
     {
         if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton)
-            return QIcon(new LaterIcon(*baseStyle(), which));
+            return QIcon(new LaterIcon(baseStyle(), which));
         return QProxyStyle::standardIcon(which, option, widget);
     }
 
 private:
+    void TakeBase()
+    {
+        setObjectName(baseStyle()->objectName());
+        fusion_ = DrawingStyle(*baseStyle()).inherits("QFusionStyle");
+    }
+
+    static void GoOver()
+    {
+        QStyle* style = QApplication::style();
+        if (!dynamic_cast<ProgramStyle*>(style))
+            QApplication::setStyle(new ProgramStyle(style));
+    }
+
     /// Fusion measures a menu item's check column at a fixed width but draws it wider as the font grows, taking twice
     /// the difference from the text, which it then elides.
     static int MenuItemShortfall(int itemHeight)

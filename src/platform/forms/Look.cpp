@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <optional>
 
 namespace qv {
 namespace {
@@ -103,14 +104,6 @@ private:
     std::map<std::tuple<int, int, bool>, QPixmap> drawn_;
 };
 
-void SetRoles(QWidget& control, std::initializer_list<QPalette::ColorRole> roles, const QColor& colour)
-{
-    QPalette palette = control.palette();
-    for (const auto role : roles)
-        palette.setColor(role, colour);
-    control.setPalette(palette);
-}
-
 double Luminance(const QColor& colour)
 {
     const auto linear = [](float channel) {
@@ -119,36 +112,85 @@ double Luminance(const QColor& colour)
     return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
 }
 
-/// Keeps the shade of an accent colour readable when the background behind it changes.
-class Accent : public QObject {
-public:
-    Accent(QWidget& control, Colour colour) : QObject(&control), colour_(colour) { control.installEventFilter(this); }
+/// What shows behind the control: its own fill, or else that of the nearest widget beneath it that fills itself.
+QColor Behind(const QWidget& control)
+{
+    const QWidget* filled = &control;
+    while (!filled->autoFillBackground() && !filled->isWindow() && filled->parentWidget())
+        filled = filled->parentWidget();
+    return filled->palette().color(filled->backgroundRole());
+}
 
-    void Apply(QWidget& control) const
+/// The colours that the program gave a control. A desktop that changes its font, colours or style while the program
+/// runs may give every control the whole of its own palette, in no particular order; these are then given again, and
+/// an accent once every control has its new colours, for what lies behind it may have changed too.
+class OwnColours : public QObject {
+public:
+    static OwnColours* Find(const QWidget& control)
     {
-        // A little more than text needs, for smoothed glyphs seldom reach the full shade.
-        constexpr double kSmoothing = 0.3;
-        const QColor ink =
-            Readable(ToQColor(colour_), control.palette().color(control.backgroundRole()), kTextContrast + kSmoothing);
-        if (control.palette().color(QPalette::WindowText) != ink)
-            SetRoles(control, {QPalette::WindowText, QPalette::Text}, ink);
+        for (QObject* child : control.children()) {
+            if (auto* own = dynamic_cast<OwnColours*>(child))
+                return own;
+        }
+        return nullptr;
     }
 
-    bool eventFilter(QObject* watched, QEvent* event) override
+    static OwnColours& Of(QWidget& control)
     {
-        if (event->type() == QEvent::PaletteChange)
-            Apply(static_cast<QWidget&>(*watched));
+        OwnColours* own = Find(control);
+        return own ? *own : *new OwnColours(control);
+    }
+
+    std::optional<QColor> ink;    ///< Text in that very colour,
+    std::optional<Colour> accent; ///< or in a shade of it that reads on what lies behind.
+    std::optional<QColor> back;
+
+    void Apply() const
+    {
+        auto& control = static_cast<QWidget&>(*parent());
+        // A little more than text needs, for smoothed glyphs seldom reach the full shade.
+        constexpr double kSmoothing = 0.3;
+        QPalette palette = control.palette();
+        const auto set = [&palette](std::initializer_list<QPalette::ColorRole> roles, const QColor& colour) {
+            for (const auto role : roles)
+                palette.setColor(role, colour);
+        };
+        if (back)
+            set({QPalette::Window, QPalette::Base}, *back);
+        if (ink)
+            set({QPalette::WindowText, QPalette::Text}, *ink);
+        if (accent) {
+            const QColor background = back ? *back : Behind(control);
+            set({QPalette::WindowText, QPalette::Text},
+                Readable(ToQColor(*accent), background, kTextContrast + kSmoothing));
+        }
+        if (palette != control.palette())
+            control.setPalette(palette);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::PaletteChange) {
+            Apply();
+            if (!again_) {
+                again_ = true;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        again_ = false;
+                        Apply();
+                    },
+                    Qt::QueuedConnection);
+            }
+        }
         return false;
     }
 
 private:
-    Colour colour_;
-};
+    explicit OwnColours(QWidget& control) : QObject(&control) { control.installEventFilter(this); }
 
-void DropAccent(QWidget& control)
-{
-    delete control.findChild<Accent*>(QString(), Qt::FindDirectChildrenOnly);
-}
+    bool again_ = false;
+};
 
 } // namespace
 
@@ -231,20 +273,32 @@ const QStyle& DrawingStyle(const QStyle& style)
 
 void SetForeColor(QWidget& control, Colour colour)
 {
-    DropAccent(control);
-    SetRoles(control, {QPalette::WindowText, QPalette::Text}, ToQColor(colour));
+    OwnColours& own = OwnColours::Of(control);
+    own.ink = ToQColor(colour);
+    own.accent.reset();
+    own.Apply();
 }
 
 void SetBackColor(QWidget& control, Colour colour)
 {
-    SetRoles(control, {QPalette::Window, QPalette::Base}, ToQColor(colour));
+    OwnColours& own = OwnColours::Of(control);
+    own.back = ToQColor(colour);
+    own.Apply();
     control.setAutoFillBackground(true);
 }
 
 void SetAccentColor(QWidget& control, Colour colour)
 {
-    DropAccent(control);
-    (new Accent(control, colour))->Apply(control);
+    OwnColours& own = OwnColours::Of(control);
+    own.accent = colour;
+    own.ink.reset();
+    own.Apply();
+}
+
+void DropColours(QWidget& control)
+{
+    delete OwnColours::Find(control);
+    control.setPalette({});
 }
 
 double Contrast(const QColor& one, const QColor& other)

@@ -47,13 +47,16 @@ Colour ToColour(const QColor& colour);
 /// The style that draws, under the proxies that the program and the desktop put over it.
 const QStyle& DrawingStyle(const QStyle& style);
 
-/// Gives a control its own colours, whatever the desktop's theme.
+/// Gives a control its own colours, whatever the desktop's theme, now and after the theme changes.
 void SetForeColor(QWidget& control, Colour colour);
 void SetBackColor(QWidget& control, Colour colour);
 
 /// Colours text that the program colours for itself: a shade of the colour that reads on the background behind the
 /// control, whatever the desktop's theme, now and after the theme changes.
 void SetAccentColor(QWidget& control, Colour colour);
+
+/// Gives the control the desktop's colours again.
+void DropColours(QWidget& control);
 
 /// The contrast ratio of two colours, from 1 to 21.
 double Contrast(const QColor& one, const QColor& other);

@@ -1,0 +1,116 @@
+#include "card/Bands.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Look.h"
+#include "support/ProgramFolder.h"
+#include "support/Widgets.h"
+#include "tools/frmQVHarai.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace qv::test {
+namespace {
+
+/// The desktop's theme tool and the file that it reads again whenever it is replaced.
+QString DesktopSettings()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/qt6ct/qt6ct.conf";
+}
+
+void Replace(const QString& path, const QByteArray& text)
+{
+    QSaveFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    ASSERT_TRUE(file.commit());
+}
+
+/// What a person sees of a coloured box: its fill, and how its text stands out of it.
+struct Seen {
+    QColor fill;
+    double contrast = 1;
+};
+
+/// `plain` is a point of the box that no text covers.
+Seen Look(QWidget& box, QPoint plain)
+{
+    const QImage image = box.grab().toImage();
+    Seen seen{image.pixelColor(plain)};
+    const QRect inside = box.rect().adjusted(3, 3, -3, -3); // within the frame
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            seen.contrast = std::max(seen.contrast, Contrast(image.pixelColor(x, y), seen.fill));
+    }
+    return seen;
+}
+
+TEST(LiveDesktop, ColoursAndStyleFollowAChangeWhileTheWindowsShow)
+{
+    if (qEnvironmentVariable("QT_QPA_PLATFORMTHEME") != "qt6ct")
+        GTEST_SKIP() << "for a desktop whose theme tool is in use";
+    const QString settings = DesktopSettings();
+    QFile read(settings);
+    ASSERT_TRUE(read.open(QIODevice::ReadOnly));
+    const QByteArray before = read.readAll();
+    read.close();
+
+    const ProgramFolder folder;
+    folder.Insert("T払戻情報データ", {{"レースキー", "06195211"}, {"単勝馬番１", "12"}, {"単勝払戻１", 1230}});
+    CommentBand band;
+    band.ShowHeaderLine("15:25発走 ３歳以上・オープン");
+    band.resize(900, band.sizeHint().height());
+    band.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&band));
+    frmQVHarai::Open(TableFamily::T, "06195211", "2019/12/08 中山11R");
+    QWidget* payouts = ShownWindow("frmQVHarai");
+    ASSERT_TRUE(payouts);
+
+    // The header line's box, at its right end, past the text; each header of a bet type at its top left.
+    QWidget& line = Find(band, "Shape1");
+    const auto lineLook = [&] { return Look(line, {line.width() - 6, line.height() / 2}); };
+    const std::pair<QString, Colour> headers[] = {{ArrayName("Label1", 0), 16761024},
+                                                  {ArrayName("Label1", 1), 8421631},
+                                                  {ArrayName("Label1", 2), 8454016},
+                                                  {ArrayName("Label1", 7), 12640511}};
+    const auto lookOk = [&](const char* when) {
+        const Seen seen = lineLook();
+        EXPECT_EQ(seen.fill.name(), "#ffffef") << when;
+        EXPECT_GE(seen.contrast, kTextContrast) << when;
+        for (const auto& [name, colour] : headers) {
+            QWidget& header = Find(*payouts, name);
+            const Seen seen = Look(header, {3, 3});
+            EXPECT_EQ(seen.fill.name(), ToQColor(colour).name()) << name.toStdString() << ' ' << when;
+            EXPECT_GE(seen.contrast, kTextContrast) << name.toStdString() << ' ' << when;
+        }
+    };
+    lookOk("at first");
+    ASSERT_TRUE(DrawingStyle(*QApplication::style()).inherits("QFusionStyle"));
+
+    // A larger font, dark colours and another style, all at once. The colours lie beside the settings.
+    const int points = QApplication::font().pointSize() + 3;
+    Replace(settings, QString("[Appearance]\ncustom_palette=true\ncolor_scheme_path=%1\nstyle=Windows\n"
+                              "[Fonts]\ngeneral=\"Monapo,%2,-1,5,400,0,0,0,0,0,0,0,0,0,0,1\"\n")
+                          .arg(QFileInfo(settings).dir().filePath("dark.conf"))
+                          .arg(points)
+                          .toUtf8());
+    const auto restore = qScopeGuard([&] { Replace(settings, before); });
+    ASSERT_TRUE(WaitFor([&] { return QApplication::font().pointSize() == points; }));
+    QTest::qWait(50); // what the change set going
+
+    EXPECT_EQ(QApplication::palette().color(QPalette::Window).name(), "#222020");
+    const QStyle& drawing = DrawingStyle(*QApplication::style());
+    EXPECT_TRUE(drawing.inherits("QWindowsStyle") && !drawing.inherits("QFusionStyle"))
+        << drawing.metaObject()->className();
+    lookOk("after the change");
+}
+
+} // namespace
+} // namespace qv::test
