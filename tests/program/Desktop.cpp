@@ -126,6 +126,19 @@ void Desktop::DoubleClick(const QString& window, QPoint point, int heldMs, int g
     Run("xdotool", {"mousedown", "1", "sleep", seconds(heldMs), "mouseup", "1", "sleep", seconds(gapMs), "click", "1"});
 }
 
+void Desktop::ClickInTurn(const QList<QPoint>& points, int gapMs) const
+{
+    // One run of the tool keeps the gaps. Its click waits a while after the release.
+    QStringList steps;
+    for (const QPoint& point : points) {
+        if (!steps.isEmpty())
+            steps << "sleep" << QString::number(gapMs / 1000.0);
+        steps << "mousemove" << QString::number(point.x()) << QString::number(point.y());
+        steps += {"mousedown", "1", "mouseup", "1"};
+    }
+    Run("xdotool", steps);
+}
+
 void Desktop::Move(const QString& window, QPoint corner) const
 {
     Run("xdotool",

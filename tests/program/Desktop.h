@@ -56,6 +56,8 @@ public:
     void DoubleClick(const QString& window, QPoint point, int heldMs, int gapMs) const;
 
     // On the screen
+    /// A click at each point in turn, `gapMs` from press to press.
+    void ClickInTurn(const QList<QPoint>& points, int gapMs) const;
     void Move(const QString& window, QPoint corner) const;
     QRect Geometry(const QString& window) const;
 

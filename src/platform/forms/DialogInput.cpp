@@ -6,6 +6,9 @@
 #include <QPointer>
 #include <QStyleHints>
 
+#include <cmath>
+#include <utility>
+
 namespace qv {
 namespace {
 
@@ -24,9 +27,14 @@ struct Taker {
     }
 };
 
+/// The last press, and what of its gesture a dialog that took it and has closed since may leave: the release of that
+/// press, and the second press of a double-click with its release.
 struct {
     Taker taker;
-    quint64 at = 0; ///< Its last press or release: a dialog closes on one of them.
+    quint64 at = 0;
+    QPointF where; ///< On the screen
+    bool pressLeft = false;
+    bool releaseLeft = false;
 } lastClick;
 
 struct {
@@ -39,26 +47,39 @@ struct {
     quint64 at = 0;
 } lastRelease;
 
+/// As Qt tells a double-click: the second press soon after the first and near it.
+bool IsSecondOfDoubleClick(const QMouseEvent& event)
+{
+    const QStyleHints& hints = *QGuiApplication::styleHints();
+    const quint64 at = event.timestamp();
+    const QPointF moved = event.globalPosition() - lastClick.where;
+    const int distance = hints.mouseDoubleClickDistance();
+    return at >= lastClick.at && at - lastClick.at < quint64(hints.mouseDoubleClickInterval()) &&
+           std::abs(moved.x()) <= distance && std::abs(moved.y()) <= distance;
+}
+
 bool IsLeftOverClick(const QWidget& window, const QMouseEvent& event)
 {
-    const quint64 at = event.timestamp();
-    const bool release = event.type() == QEvent::MouseButtonRelease;
-    if (lastClick.taker.ClosedBefore(window)) {
-        // A release whose press went to the dialog or was left over from it, or a press as quick as the second of a
-        // double-click. That is counted from the end of the click before, which a slow hand draws out, and clicks in a
-        // row are one.
-        const auto interval = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-        if (release || (at >= lastClick.at && at - lastClick.at < interval)) {
-            lastClick.at = at;
+    const bool leftByDialog = lastClick.taker.ClosedBefore(window);
+    switch (event.type()) {
+    case QEvent::MouseButtonRelease:
+        if (lastClick.taker.window == &window || leftByDialog)
+            return std::exchange(lastClick.releaseLeft, false) && leftByDialog;
+        return false;
+    default:
+        // A press, or the second of a double-click, which Qt may give in place of the press or after it.
+        if (leftByDialog && event.type() == QEvent::MouseButtonDblClick && !lastClick.pressLeft &&
+            lastClick.releaseLeft && event.timestamp() == lastClick.at)
+            return true;
+        if (leftByDialog && lastClick.pressLeft && IsSecondOfDoubleClick(event)) {
+            lastClick.pressLeft = false;
+            lastClick.releaseLeft = true;
+            lastClick.at = event.timestamp();
             return true;
         }
-    } else if (release) {
-        if (lastClick.taker.window == &window)
-            lastClick.at = at;
+        lastClick = {Taker(window), event.timestamp(), event.globalPosition(), true, true};
         return false;
     }
-    lastClick = {Taker(window), at};
-    return false;
 }
 
 bool IsLeftOverKey(const QWidget& window, const QKeyEvent& key)
@@ -95,13 +116,13 @@ bool IsLeftByClosedDialog(const QWidget& window, const QEvent& event)
 
 bool IsRepeat(const QKeyEvent& key)
 {
-    constexpr quint64 kQuickerThanAFingerMs = 3;
     if (key.type() == QEvent::KeyRelease) {
         lastRelease = {key.key(), key.timestamp()};
         return false;
     }
-    return key.isAutoRepeat() || (key.key() == lastRelease.key && lastRelease.at != 0 &&
-                                  key.timestamp() - lastRelease.at < kQuickerThanAFingerMs);
+    // A finger that types the key again lifts it at least a moment before, however quick it is.
+    return key.isAutoRepeat() ||
+           (key.key() == lastRelease.key && lastRelease.at != 0 && key.timestamp() == lastRelease.at);
 }
 
 } // namespace qv

@@ -12,12 +12,12 @@
 namespace qv::test {
 namespace {
 
-/// Events as the window system stamps them, in milliseconds.
-void SendMouse(QWidget& to, QEvent::Type type, quint64 at)
+/// Events as the window system stamps them, in milliseconds, at a point of the screen.
+void SendMouse(QWidget& to, QEvent::Type type, quint64 at, QPointF onScreen)
 {
-    const QPointF point(5, 5);
     const bool down = type != QEvent::MouseButtonRelease;
-    QMouseEvent event(type, point, to.mapToGlobal(point), Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton, {});
+    const QPointF inside = to.rect().center();
+    QMouseEvent event(type, inside, onScreen, Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton, {});
     event.setTimestamp(at);
     QCoreApplication::sendEvent(&to, &event);
 }
@@ -29,7 +29,8 @@ void SendKey(QWidget& to, QEvent::Type type, quint64 at, bool flaggedAsRepeat = 
     QCoreApplication::sendEvent(&to, &event);
 }
 
-/// A form beneath the dialogs, with a button and a text box that count what they get.
+/// A form beneath the dialogs, with a button and a text box that count what they get. The dialogs' OK buttons lie
+/// over its button.
 class Beneath : public testing::Test {
 protected:
     Beneath()
@@ -57,22 +58,25 @@ protected:
         if (withReturn) {
             SendKey(*ok, QEvent::KeyPress, at);
         } else {
-            SendMouse(*ok, QEvent::MouseButtonPress, at);
-            SendMouse(*ok, QEvent::MouseButtonRelease, at + 80);
+            SendMouse(*ok, QEvent::MouseButtonPress, at, Over());
+            SendMouse(*ok, QEvent::MouseButtonRelease, at + 80, Over());
         }
         EXPECT_FALSE(dialog.isVisible());
     }
 
-    /// A click on the button, or a double-click when the second click of one.
-    void ClickBeneath(quint64 at, bool second = false) const
+    /// A click on the button beneath, or a double-click when the second click of one, `moved` from the OK button.
+    void ClickBeneath(quint64 at, bool second = false, QPointF moved = {}) const
     {
-        SendMouse(*button, QEvent::MouseButtonPress, at);
+        SendMouse(*button, QEvent::MouseButtonPress, at, Over() + moved);
         if (second)
-            SendMouse(*button, QEvent::MouseButtonDblClick, at);
-        SendMouse(*button, QEvent::MouseButtonRelease, at + 80);
+            SendMouse(*button, QEvent::MouseButtonDblClick, at, Over() + moved);
+        SendMouse(*button, QEvent::MouseButtonRelease, at + 80, Over() + moved);
     }
 
+    QPointF Over() const { return button->mapToGlobal(button->rect().center()); }
+
     const quint64 interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    const int distance = QGuiApplication::styleHints()->mouseDoubleClickDistance();
     Form* form = new Form("frmBeneath");
     int clicks = 0;
     QPushButton* button = MakeButton("cmdBeneath", "下", [this] { ++clicks; });
@@ -86,30 +90,36 @@ TEST_F(Beneath, TheRestOfADoubleClickOnADialogsButtonGoesNowhere)
     ClickBeneath(1000 + 80 + 100, true);
     EXPECT_EQ(clicks, 0);
 
-    // A slow hand: to Qt a click of its own, from press to press.
-    Answer(5000);
-    ClickBeneath(5000 + interval + 10);
-    EXPECT_EQ(clicks, 0);
-
-    // Clicks in a row are one, however long the row.
-    Answer(9000);
-    ClickBeneath(9000 + 80 + 100, true);
-    ClickBeneath(9000 + 80 + 100 + 80 + 300, true);
-    EXPECT_EQ(clicks, 0);
+    // The press on OK alone began it: a click that follows is one of its own, however soon.
+    ClickBeneath(1000 + 80 + 100 + 80 + 20);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(Beneath, AClickOfItsOwnAfterADialogCounts)
 {
+    // Timed from the press on OK, as Qt times a double-click: a slow hand makes two clicks.
     Answer(1000);
-    ClickBeneath(1000 + 80 + interval);
+    ClickBeneath(1000 + interval);
     EXPECT_EQ(clicks, 1);
 
-    // A key in between ends what the dialog began.
+    // Soon, but farther from OK than a double-click may stray.
     Answer(5000);
-    SendKey(*box, QEvent::KeyPress, 5000 + 80 + 50);
-    SendKey(*box, QEvent::KeyRelease, 5000 + 80 + 60);
-    ClickBeneath(5000 + 80 + 100);
+    ClickBeneath(5000 + 80 + 50, false, {0, distance + 1.0});
     EXPECT_EQ(clicks, 2);
+
+    // Ten clicks in a row after the rest of a double-click, each as soon after the last as a double-click.
+    Answer(9000);
+    ClickBeneath(9000 + 80 + 100, true);
+    for (quint64 click = 1; click <= 10; ++click)
+        ClickBeneath(9000 + 80 + 100 + click * (interval * 9 / 10));
+    EXPECT_EQ(clicks, 2 + 10);
+
+    // A key in between ends what the dialog began.
+    Answer(20000);
+    SendKey(*box, QEvent::KeyPress, 20000 + 80 + 50);
+    SendKey(*box, QEvent::KeyRelease, 20000 + 80 + 60);
+    ClickBeneath(20000 + 80 + 100);
+    EXPECT_EQ(clicks, 2 + 10 + 1);
     EXPECT_EQ(entered, 1);
 }
 
@@ -125,6 +135,23 @@ TEST_F(Beneath, AReturnHeldDownOnADialogEntersNothingBeneath)
     SendKey(*box, QEvent::KeyRelease, 1560);
     SendKey(*box, QEvent::KeyPress, 2000);
     EXPECT_EQ(entered, 1);
+}
+
+TEST_F(Beneath, AReturnTypedAgainAnswersADialogUnlessItRepeats)
+{
+    quint64 at = 1000;
+    for (const bool repeats : {false, true}) {
+        SendKey(*box, QEvent::KeyPress, at);
+        SendKey(*box, QEvent::KeyRelease, at + 60);
+        Dialog dialog("frmDialog", {}, form);
+        QPushButton* ok = MakeButton("cmdOK", "OK", [&] { dialog.accept(); });
+        (new QVBoxLayout(&dialog))->addWidget(ok);
+        ok->setDefault(true);
+        dialog.show();
+        SendKey(*ok, QEvent::KeyPress, at + 61, repeats);
+        EXPECT_EQ(dialog.isVisible(), repeats) << (repeats ? "held down" : "typed again");
+        at += 1000;
+    }
 }
 
 } // namespace
