@@ -92,13 +92,15 @@ TEST(LiveDesktop, ColoursAndStyleFollowAChangeWhileTheWindowsShow)
         }
     };
     lookOk("at first");
-    ASSERT_TRUE(DrawingStyle(*QApplication::style()).inherits("QFusionStyle"));
+    // Another style than the one that draws now: the settings at hand are the tool's own, or what a broken run left.
+    const bool fusion = DrawingStyle(*QApplication::style()).inherits("QFusionStyle");
+    const QString style = fusion ? "Windows" : "Fusion";
 
     // A larger font, dark colours and another style, all at once. The colours lie beside the settings.
     const int points = QApplication::font().pointSize() + 3;
-    Replace(settings, QString("[Appearance]\ncustom_palette=true\ncolor_scheme_path=%1\nstyle=Windows\n"
-                              "[Fonts]\ngeneral=\"Monapo,%2,-1,5,400,0,0,0,0,0,0,0,0,0,0,1\"\n")
-                          .arg(QFileInfo(settings).dir().filePath("dark.conf"))
+    Replace(settings, QString("[Appearance]\ncustom_palette=true\ncolor_scheme_path=%1\nstyle=%2\n"
+                              "[Fonts]\ngeneral=\"Monapo,%3,-1,5,400,0,0,0,0,0,0,0,0,0,0,1\"\n")
+                          .arg(QFileInfo(settings).dir().filePath("dark.conf"), style)
                           .arg(points)
                           .toUtf8());
     const auto restore = qScopeGuard([&] { Replace(settings, before); });
@@ -107,8 +109,7 @@ TEST(LiveDesktop, ColoursAndStyleFollowAChangeWhileTheWindowsShow)
 
     EXPECT_EQ(QApplication::palette().color(QPalette::Window).name(), "#222020");
     const QStyle& drawing = DrawingStyle(*QApplication::style());
-    EXPECT_TRUE(drawing.inherits("QWindowsStyle") && !drawing.inherits("QFusionStyle"))
-        << drawing.metaObject()->className();
+    EXPECT_EQ(drawing.inherits("QFusionStyle"), !fusion) << drawing.metaObject()->className();
     lookOk("after the change");
 }
 
