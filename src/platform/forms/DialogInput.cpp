@@ -13,12 +13,12 @@ namespace qv {
 namespace {
 
 /// The window that took the start of a click or of a key, and whether it is a dialog; it may have gone since.
-struct Taker {
+struct PressedWindow {
     QPointer<const QWidget> window;
     bool isDialog = false;
 
-    Taker() = default;
-    explicit Taker(const QWidget& taker) : window(&taker), isDialog(qobject_cast<const QDialog*>(&taker)) {}
+    PressedWindow() = default;
+    explicit PressedWindow(const QWidget& in) : window(&in), isDialog(qobject_cast<const QDialog*>(&in)) {}
 
     /// A dialog that has closed since; `other` is another window.
     bool ClosedBefore(const QWidget& other) const
@@ -30,7 +30,7 @@ struct Taker {
 /// The last press, and what of its gesture a dialog that took it and has closed since may leave: the release of that
 /// press, and the second press of a double-click with its release.
 struct {
-    Taker taker;
+    PressedWindow pressed;
     quint64 at = 0;
     QPointF where; ///< On the screen
     bool pressLeft = false;
@@ -38,7 +38,7 @@ struct {
 } lastClick;
 
 struct {
-    Taker taker;
+    PressedWindow pressed;
     int key = 0;
 } lastKey;
 
@@ -60,10 +60,10 @@ bool IsSecondOfDoubleClick(const QMouseEvent& event)
 
 bool IsLeftOverClick(const QWidget& window, const QMouseEvent& event)
 {
-    const bool leftByDialog = lastClick.taker.ClosedBefore(window);
+    const bool leftByDialog = lastClick.pressed.ClosedBefore(window);
     switch (event.type()) {
     case QEvent::MouseButtonRelease:
-        if (lastClick.taker.window == &window || leftByDialog)
+        if (lastClick.pressed.window == &window || leftByDialog)
             return std::exchange(lastClick.releaseLeft, false) && leftByDialog;
         return false;
     default:
@@ -77,7 +77,7 @@ bool IsLeftOverClick(const QWidget& window, const QMouseEvent& event)
             lastClick.at = event.timestamp();
             return true;
         }
-        lastClick = {Taker(window), event.timestamp(), event.globalPosition(), true, true};
+        lastClick = {PressedWindow(window), event.timestamp(), event.globalPosition(), true, true};
         return false;
     }
 }
@@ -87,10 +87,10 @@ bool IsLeftOverKey(const QWidget& window, const QKeyEvent& key)
     if (key.type() == QEvent::KeyRelease)
         return false; // no control of this window was pressed by it
     const bool repeat = IsRepeat(key);
-    if (repeat && key.key() == lastKey.key && lastKey.taker.ClosedBefore(window))
+    if (repeat && key.key() == lastKey.key && lastKey.pressed.ClosedBefore(window))
         return true;
     if (!repeat) {
-        lastKey = {Taker(window), key.key()};
+        lastKey = {PressedWindow(window), key.key()};
         lastClick = {}; // a click that follows is a click of its own
     }
     return false;
