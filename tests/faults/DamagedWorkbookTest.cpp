@@ -30,6 +30,11 @@ def notes():
 
 def corner(sheet):
     return openpyxl.load_workbook('day.xlsx')[sheet]['A1'].value
+
+def looks(sheet):
+    cells = openpyxl.load_workbook('day.xlsx')[sheet]['A1:B1'][0]
+    return [(cell.value, cell.font.name, cell.fill.fgColor.rgb, cell.border.left.style, cell.number_format)
+            for cell in cells]
 )py";
 
 const QByteArrayList kWords = {"<",    "/>",     "\"",    "../",      "&#0;",          "x:",           "<row/>",
@@ -73,6 +78,41 @@ TEST(DamagedWorkbook, IsLeftAloneOrTakesTheSheetAndKeepsTheOthers)
     }
     EXPECT_GT(written, 0);
     std::cout << written << " of " << rounds << " workbooks took the sheet\n";
+}
+
+TEST(DamagedWorkbook, AStrayNodeAmongTheFormatsTakesNoNumber)
+{
+    const TempFolder folder;
+    Witness witness(kReaders);
+    witness.Ask("make()");
+    const workbook::Archive sound(folder.Path("sound.xlsx"));
+    const QByteArray styles = sound.Read("xl/styles.xml");
+    const std::vector<BlockCell> row = {{"馬番", {.fontName = "Gothic", .fill = kRed, .left = Border::Medium}},
+                                        {1.5, {.fontName = "Mincho", .fill = kBlue, .numberFormat = "0.0"}}};
+    const CellBlock block{{{"A", 4}, {"B", 4}}, {row}};
+    const QString looks =
+        "[('馬番', 'Gothic', 'FFFF0000', 'medium', 'General'), (1.5, 'Mincho', 'FF0000FF', 'thin', '0.0')]";
+
+    // A text is no entry of any list; openpyxl takes an element for an entry, except among the cell formats.
+    for (const auto& [list, stray] :
+         {std::pair{"<cellXfs", "<sheet/>"}, {"<cellXfs", "x"}, {"<fonts", "x"}, {"<fills", "x"}, {"<borders", "x"}}) {
+        SCOPED_TRACE(std::string(list) + " " + stray);
+        workbook::Archive archive = sound;
+        QByteArray damaged = styles;
+        damaged.insert(damaged.indexOf('>', damaged.indexOf(list)) + 1, stray);
+        archive.Write("xl/styles.xml", damaged);
+        folder.Write("day.xlsx", archive.Pack());
+        const QString notes = witness.Ask("notes()");
+        ASSERT_EQ(notes, "[('単勝', 300, \"='1R'!A1\")]");
+
+        // The second time finds the formats of the first among those the workbook has.
+        for (const char* sheet : {"1R", "2R", "2R"}) {
+            ASSERT_EQ(ErrorOf([&] { WriteWorksheet(folder.Path("day.xlsx"), sheet, block); }), 0);
+            EXPECT_EQ(witness.Ask("notes()"), notes);
+            EXPECT_EQ(witness.Ask("openpyxl.load_workbook('day.xlsx')['収支']['B1'].number_format"), "#,##0.0");
+            EXPECT_EQ(witness.Ask(QString("looks('%1')").arg(sheet)), looks);
+        }
+    }
 }
 
 } // namespace

@@ -29,7 +29,8 @@ const QString Styles::kBlank =
 
 Styles::List::List(Node list, std::string_view entryName) : list_(list), entryName_(entryName)
 {
-    for (const Node entry : list)
+    // Only the entries take a number; another element or a text among them is passed over, as other readers do.
+    for (const Node entry : Children(list, entryName))
         positions_.insert(Serialised(entry), count_++);
     if (count_ == 0)
         throw Unreadable("styleSheet");
