@@ -3,6 +3,8 @@
 #include "app/mdlQVView.h"
 #include "platform/forms/MsgBox.h"
 
+#include <optional>
+
 namespace qv {
 
 /// Runs `body`. A failure ends it, is logged under the procedure's name and gives false.
@@ -15,6 +17,20 @@ bool Guard(const QString& procedure, Body&& body)
     } catch (const std::exception& failure) {
         gLog.WriteLog(AsError(failure), procedure);
         return false;
+    }
+}
+
+/// The same, giving the failure to the caller who tells the user of it; nothing after success.
+template <typename Body>
+std::optional<Error> GuardFailure(const QString& procedure, Body&& body)
+{
+    try {
+        body();
+        return std::nullopt;
+    } catch (const std::exception& failure) {
+        const Error error = AsError(failure);
+        gLog.WriteLog(error, procedure);
+        return error;
     }
 }
 

@@ -108,10 +108,11 @@ void GridInteraction::SetUserMark(const QString& mark)
 {
     const CellPlace cell = window_.sprData.Current();
     const RaceKey& key = window_.RACE_KEY;
-    if (!EditUserMark(mark, key, window_.UMA_NO)) {
+    if (QString cause; !EditUserMark(mark, key, window_.UMA_NO, &cause)) {
         // The cell goes on showing the stored mark.
         const QString runner = GetJyoName(key) + ' ' + key.mid(6) + "R " + window_.UMA_NO + "番";
-        return MsgBox(runner + "の印を保存できませんでした。", MsgIcon::Exclamation);
+        return MsgBox(runner + "の印を保存できませんでした。" + (cause.isEmpty() ? "" : "\r\n" + cause),
+                      MsgIcon::Exclamation);
     }
     if (cell.row > 0)
         Spread::Edit(window_.sprData)->SetText(cell.col, cell.row, mark);

@@ -3,6 +3,7 @@
 #include "app/Guard.h"
 #include "app/mdlQVCommon.h"
 #include "db/mdlKTAccess.h"
+#include "platform/engine/Failure.h"
 #include "platform/spread/Sheet.h"
 #include "platform/text/Dates.h"
 #include "platform/text/Numbers.h"
@@ -93,14 +94,14 @@ QString GetMarkText(const QString& code)
     return WordFor(kMarks, code);
 }
 
-bool EditUserMark(const QString& mark, const RaceKey& key, const QString& horseNumber)
+bool EditUserMark(const QString& mark, const RaceKey& key, const QString& horseNumber, QString* cause)
 {
     if (!NamesARunner(key, horseNumber)) {
         gLog.WriteLog(Error(0, "引数に誤りがあります"), "EditUserMark");
         return false;
     }
     bool stored = false;
-    Guard("EditUserMark", [&] {
+    const std::optional<Error> failure = GuardFailure("EditUserMark", [&] {
         const Database database = DBOpn(gQVDB);
         stored = std::ranges::any_of(kThisWeekFirst, [&](TableFamily family) {
             const QString update =
@@ -108,6 +109,8 @@ bool EditUserMark(const QString& mark, const RaceKey& key, const QString& horseN
             return database.Execute({update, {NullIfEmpty(Trim(mark)), key, horseNumber}}) > 0;
         });
     });
+    if (failure && cause)
+        *cause = Cause(*failure);
     return stored;
 }
 

@@ -32,8 +32,9 @@ QString GetEWL(const RaceKey& key);
 /// The symbol of one of the data service's mark codes, or empty.
 QString GetMarkText(const QString& code);
 
-/// Stores a runner's user mark, an empty one as NULL. True when it was stored.
-bool EditUserMark(const QString& mark, const RaceKey& key, const QString& horseNumber);
+/// Stores a runner's user mark, an empty one as NULL. True when it was stored; after a failure, what the user is told
+/// of it goes to `cause`.
+bool EditUserMark(const QString& mark, const RaceKey& key, const QString& horseNumber, QString* cause = nullptr);
 
 /// "A" for 1, "AA" for 27; empty for 0 and less.
 QString GetColumnLetters(int column);

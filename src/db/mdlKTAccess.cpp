@@ -98,7 +98,7 @@ Workspace& SharedWorkspace()
 Database DBOpn(const QString& path, Flag* ok, bool noCreate)
 {
     Database database;
-    Guard("DBOpn", [&] {
+    const std::optional<Error> failure = GuardFailure("DBOpn", [&] {
         try {
             database = OpenOrCompact(path);
         } catch (const Error& error) {
@@ -110,6 +110,8 @@ Database DBOpn(const QString& path, Flag* ok, bool noCreate)
                 throw;
         }
     });
+    if (failure)
+        database = Database::Unopened(*failure);
     return Opened(database, ok);
 }
 

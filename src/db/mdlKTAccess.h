@@ -6,7 +6,8 @@
 #include <cstdint>
 
 // The way to the databases. A failure is logged, not raised, and the caller gets "nothing" and a false flag.
-// A caller that does not ask for the flag fails at its first use of that nothing, under its own guard.
+// A caller that does not ask for the flag fails at its first use of that nothing, under its own guard: an open that
+// failed raises its failure there again, so that the caller can tell the user why.
 namespace qv {
 
 using Flag = std::int16_t;

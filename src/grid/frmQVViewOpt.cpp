@@ -6,6 +6,7 @@
 #include "grid/ColumnSetLists.h"
 #include "grid/OfferedFields.h"
 #include "grid/frmQVViewAdd.h"
+#include "platform/engine/Failure.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Placement.h"
@@ -17,9 +18,9 @@
 namespace qv {
 namespace {
 
-QString NotDone(const QString& name, const QString& doing)
+QString NotDone(const QString& name, const QString& doing, const Error& failure)
 {
-    return "表示設定「" + name + "」を" + doing + "できませんでした。";
+    return "表示設定「" + name + "」を" + doing + "できませんでした。\r\n" + Cause(failure);
 }
 
 } // namespace
@@ -123,8 +124,8 @@ void frmQVViewOpt::cmdDelete_Click()
                              "（この削除は、元に戻すことはできません。注意してください。）";
     if (!AskYesNo(question, MsgIcon::Question, "表示設定の削除"))
         return;
-    if (!Guard("cmdDelete_Click", [&] { DeleteColumnSet(DBOpn(gQVDB), name); }))
-        return MsgBox(NotDone(name, "削除"), MsgIcon::Exclamation);
+    if (const auto failure = GuardFailure("cmdDelete_Click", [&] { DeleteColumnSet(DBOpn(gQVDB), name); }))
+        return MsgBox(NotDone(name, "削除", *failure), MsgIcon::Exclamation);
     Q_EMIT SetDeleted(name);
     {
         const QSignalBlocker oneSelection(cmbViewName);
@@ -137,8 +138,8 @@ void frmQVViewOpt::cmdDelete_Click()
 bool frmQVViewOpt::Apply(const QString& procedure)
 {
     order_->Select(1);
-    if (draft_ && !Guard(procedure, [this] { draft_->Apply(); })) {
-        MsgBox(NotDone(cmbViewName->currentText(), "保存") + "\r\n変更した内容は画面に残っています。",
+    if (const auto failure = draft_ ? GuardFailure(procedure, [this] { draft_->Apply(); }) : std::nullopt) {
+        MsgBox(NotDone(cmbViewName->currentText(), "保存", *failure) + "\r\n変更した内容は画面に残っています。",
                MsgIcon::Exclamation);
         return false;
     }
@@ -155,11 +156,11 @@ void frmQVViewOpt::cmdOK_Click()
 
 bool frmQVViewOpt::Edit(const QString& procedure, const std::function<void()>& edit)
 {
-    const bool made = Guard(procedure, edit);
+    const std::optional<Error> failure = GuardFailure(procedure, edit);
     ShowDraft();
-    if (!made)
-        MsgBox(NotDone(cmbViewName->currentText(), "変更"), MsgIcon::Exclamation);
-    return made;
+    if (failure)
+        MsgBox(NotDone(cmbViewName->currentText(), "変更", *failure), MsgIcon::Exclamation);
+    return !failure;
 }
 
 void frmQVViewOpt::ShowDraft()

@@ -112,16 +112,16 @@ bool RaceLists::SetCombo()
     return read_;
 }
 
-QString RaceLists::Trouble(LockWait wait)
+std::optional<Error> RaceLists::Trouble(LockWait wait)
 {
     // Past the access layer, which would create a missing file and log every look at a busy one.
     try {
         const Database database = SharedWorkspace().OpenDatabase(gQVDB, wait);
         for (const Sql& query : ListQueries())
             database.OpenRecordset(query, RecordsetKind::Snapshot, wait);
-        return {};
+        return std::nullopt;
     } catch (const Error& error) {
-        return error.Description();
+        return error;
     }
 }
 

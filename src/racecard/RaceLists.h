@@ -6,6 +6,8 @@
 
 #include <QComboBox>
 
+#include <optional>
+
 namespace qv {
 
 /// One of the three lists. While its window is disabled no card can follow it, so it takes back a selection made then,
@@ -35,8 +37,8 @@ public:
     /// Whether the last SetCombo read the programme.
     bool IsRead() const { return read_; }
 
-    /// Why the programme cannot be read now, in the engine's words; empty when it can. Neither logs nor creates.
-    static QString Trouble(LockWait wait);
+    /// Why the programme cannot be read now; nothing when it can. Neither logs nor creates.
+    static std::optional<Error> Trouble(LockWait wait);
 
     RaceName Selection() const;
     void SelectFirst();

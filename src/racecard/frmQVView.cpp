@@ -5,6 +5,7 @@
 #include "card/BuiltInTabs.h"
 #include "db/mdlKTAccess.h"
 #include "grid/rules/Dispatch.h"
+#include "platform/engine/Failure.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Placement.h"
 #include "platform/os/Clock.h"
@@ -93,11 +94,13 @@ void frmQVView::EnableTodaysCommands(const Database& database)
 
 void frmQVView::ReadAgain(LockWait wait, bool tell)
 {
-    if (const QString trouble = RaceLists::Trouble(wait); !trouble.isEmpty()) {
-        if (tell)
-            MsgBox("データベースを読み込めませんでした。(" + gQVDB + ")\r\n" + trouble +
+    if (const std::optional<Error> trouble = RaceLists::Trouble(wait)) {
+        if (tell) {
+            gLog.WriteLog(*trouble, "SetCombo"); // with the engine's own words, which the user is spared
+            MsgBox("データベースを読み込めませんでした。(" + gQVDB + ")\r\n" + Cause(*trouble) +
                        "\r\n読み込めるようになり次第、レースを表示します。",
                    MsgIcon::Exclamation);
+        }
         return;
     }
     {

@@ -4,6 +4,7 @@
 #include "app/mdlQVCommon.h"
 #include "db/MemoTags.h"
 #include "db/mdlKTAccess.h"
+#include "platform/engine/Failure.h"
 #include "platform/forms/Look.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/MsgBox.h"
@@ -24,9 +25,9 @@ QString RaceTitle(const RaceKey& key)
     return GetJyoName(key) + ' ' + key.mid(6) + 'R';
 }
 
-QString NotSaved(const RaceKey& key)
+QString NotSaved(const RaceKey& key, const QString& cause)
 {
-    return RaceTitle(key) + " のメモを保存できませんでした。\r\n";
+    return RaceTitle(key) + " のメモを保存できませんでした。\r\n" + cause + "\r\n";
 }
 
 /// Of this window's failures only a save is worth a log entry; the access layer reports its own.
@@ -82,7 +83,8 @@ void frmQVMemo::Form_Load()
 bool frmQVMemo::Form_Unload()
 {
     Quietly([this] { SavePlacement(*this, Keep::Both); });
-    return SaveMemo() || AskYesNo(NotSaved(RACE_KEY) + "入力した内容を破棄して閉じますか？", MsgIcon::Exclamation);
+    return SaveMemo() ||
+           AskYesNo(NotSaved(RACE_KEY, cause_) + "入力した内容を破棄して閉じますか？", MsgIcon::Exclamation);
 }
 
 void frmQVMemo::txtMemo_Change()
@@ -96,7 +98,7 @@ bool frmQVMemo::Save()
     if (SaveMemo())
         return true;
     if (!std::exchange(told_, true))
-        MsgBox(NotSaved(RACE_KEY) + "入力した内容はメモ画面に残っています。", MsgIcon::Exclamation);
+        MsgBox(NotSaved(RACE_KEY, cause_) + "入力した内容はメモ画面に残っています。", MsgIcon::Exclamation);
     return false;
 }
 
@@ -137,7 +139,12 @@ void frmQVMemo::LoadMemo()
 bool frmQVMemo::SaveMemo()
 {
     FinishTyping();
-    if (flgChange && Guard("SaveMemo", [this] { SaveRaceMemo(DBOpn(gQVDB), RACE_KEY, loaded_, txtMemo->Text()); }))
+    if (!flgChange)
+        return true;
+    if (const std::optional<Error> failure =
+            GuardFailure("SaveMemo", [this] { SaveRaceMemo(DBOpn(gQVDB), RACE_KEY, loaded_, txtMemo->Text()); }))
+        cause_ = Cause(*failure);
+    else
         flgChange = false;
     return !flgChange;
 }

@@ -36,6 +36,7 @@ private:
     QString loaded_; ///< The text on which the user began.
     bool flgChange = false;
     bool told_ = false; ///< The user knows that the text, as it is now, could not be saved.
+    QString cause_;     ///< Why the last save failed, for the user.
 
     QLabel* lblCheck;
     QLabel* lblUser;

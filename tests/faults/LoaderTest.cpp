@@ -117,8 +117,9 @@ TEST_F(HeldAtStart, TheViewerSaysSoWaitsQuietlyAndShowsTheRacesOnceTheLoaderLets
     Open();
     ASSERT_EQ(folder.messages.size(), 1);
     EXPECT_EQ(folder.messages[0].text, "データベースを読み込めませんでした。(" + folder.Path("QV.mdb") +
-                                           ")\r\nファイルをロックできませんでした。database is locked\r\n"
+                                           ")\r\n他のプログラムがファイルに書き込み中です。\r\n"
                                            "読み込めるようになり次第、レースを表示します。");
+    EXPECT_THAT(folder.Log().filter("SetCombo").filter("database is locked"), testing::Not(testing::IsEmpty()));
     EXPECT_TRUE(view->isVisible() && IsEnabled(*view));
 
     const qsizetype entries = folder.Log().size();

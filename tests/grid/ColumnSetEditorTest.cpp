@@ -256,8 +256,10 @@ TEST_F(ColumnSetEditor, AFailedWriteIsToldAndTheEditorShowsWhatIsStored)
     EXPECT_THAT(Texts(Order(), 3), ElementsAre("父馬名", "点"));
     EXPECT_EQ(Enabled(), "cmbViewName cmdAdd cmdDelete");
     EXPECT_EQ(Find<QComboBox>(*editor, "cmbViewName").count(), 2);
-    EXPECT_THAT(Told(), ElementsAre("表示設定「A」を変更できませんでした。", "表示設定「A」を変更できませんでした。",
-                                    "表示設定「A」を削除できませんでした。"));
+    const QString writing = "\r\n他のプログラムがファイルに書き込み中です。";
+    EXPECT_THAT(Told(), ElementsAre("表示設定「A」を変更できませんでした。" + writing,
+                                    "表示設定「A」を変更できませんでした。" + writing,
+                                    "表示設定「A」を削除できませんでした。" + writing));
     EXPECT_EQ(Committed(), "1父馬名 2点");
     for (const char* procedure : {"cmdDown_Click", "sprKomoku1_Click", "cmdDelete_Click"})
         EXPECT_EQ(folder.Log().filter(procedure).size(), 1) << procedure;
@@ -265,14 +267,18 @@ TEST_F(ColumnSetEditor, AFailedWriteIsToldAndTheEditorShowsWhatIsStored)
 
 TEST_F(ColumnSetEditor, AFailedApplyIsToldAndKeepsTheEditsUntilTheEditorCloses)
 {
-    const QString notSaved = "表示設定「A」を保存できませんでした。\r\n変更した内容は画面に残っています。";
+    const auto notSaved = [](const QString& cause) {
+        return "表示設定「A」を保存できませんでした。\r\n" + cause + "\r\n変更した内容は画面に残っています。";
+    };
     Open();
     Toggle("馬齢");
     {
         const FullDisk full(0);
         Press("cmdApply");
     }
-    EXPECT_THAT(Told(), ElementsAre(notSaved));
+    // At the commit SQLite keeps no reason for an I/O error, and the test's disk refuses a write as too large a file.
+    // A disk that is full it calls full.
+    EXPECT_THAT(Told(), ElementsAre(notSaved("ディスクの読み書きに失敗しました。")));
     EXPECT_EQ(Ticked(), "父馬名 馬齢");
     EXPECT_EQ(Enabled(), "cmdApply");
     EXPECT_TRUE(gViewOptCancel);
@@ -294,7 +300,7 @@ TEST_F(ColumnSetEditor, AFailedApplyIsToldAndKeepsTheEditsUntilTheEditorCloses)
     reader.Run("SELECT * FROM 表示項目設定");
     Toggle("母馬名");
     Press("cmdOK");
-    EXPECT_THAT(Told().mid(2), ElementsAre(notSaved));
+    EXPECT_THAT(Told().mid(2), ElementsAre(notSaved("他のプログラムがファイルに書き込み中です。")));
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(Ticked(), "父馬名 母馬名 馬齢");
     EXPECT_EQ(Enabled(), "cmdApply");

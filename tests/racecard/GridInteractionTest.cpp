@@ -138,17 +138,22 @@ TEST_F(GridTest, AMarkThatCannotBeStoredIsToldAndTheCellKeepsTheStoredOne)
     Open();
     SetMark(2, "mnuUserMark_3");
     const std::pair<const char*, std::function<void()>> causes[] = {
-        {"locked by another program",
+        {"他のプログラムがファイルに書き込み中です。",
          [&] {
              const OtherProgram writer(gQVDB, "BEGIN IMMEDIATE");
              SetMark(2, "mnuUserMark_1");
          }},
-        {"full disk",
+        {"他のプログラムがファイルに書き込み中です。", // which keeps the file from being opened
+         [&] {
+             const OtherProgram writer(gQVDB, "BEGIN EXCLUSIVE");
+             SetMark(2, "mnuUserMark_2");
+         }},
+        {"ディスクがいっぱいです。",
          [&] {
              const FullDisk full(0);
              SetMark(2, "mnuUserNoMark");
          }},
-        {"read-only file",
+        {"ファイルが読み取り専用です。",
          [&] {
              folder.MakeReadOnly("QV.mdb");
              SetMark(2, "mnuUserMark_8");
@@ -158,7 +163,7 @@ TEST_F(GridTest, AMarkThatCannotBeStoredIsToldAndTheCellKeepsTheStoredOne)
         folder.messages.clear();
         mark();
         ASSERT_EQ(folder.messages.size(), 1u) << cause;
-        EXPECT_EQ(folder.messages[0].text, "中山 01R 02番の印を保存できませんでした。");
+        EXPECT_EQ(folder.messages[0].text, "中山 01R 02番の印を保存できませんでした。\r\n" + QString(cause));
         EXPECT_EQ(folder.messages[0].icon, MsgIcon::Exclamation);
         EXPECT_EQ(folder.messages[0].title, "QV データビューワ");
         EXPECT_THAT(folder.Rows("SELECT ユーザ印 FROM T競走馬データ ORDER BY 馬番"), ElementsAre("NULL", "▲", "NULL"));

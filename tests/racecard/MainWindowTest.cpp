@@ -85,13 +85,16 @@ TEST_F(MainWindowTest, StaysUsableWhenTheProgrammeIsBad)
     EXPECT_TRUE(Logged("Form_Load"));
 }
 
-/// What the start tells when it cannot read the races: the file and the engine's words.
-void ExpectTold(const Message& message, const QString& file, const QString& cause)
+/// What the start tells when it cannot read the races: the file and the cause. The engine's words go to the log.
+void ExpectTold(const ProgramFolder& folder, const Message& message, const QString& cause, const QString& words)
 {
-    EXPECT_EQ(message.text, "データベースを読み込めませんでした。(" + file + ")\r\n" + cause +
+    EXPECT_EQ(message.text, "データベースを読み込めませんでした。(" + folder.Path("QV.mdb") + ")\r\n" + cause +
                                 "\r\n読み込めるようになり次第、レースを表示します。");
     EXPECT_EQ(message.icon, MsgIcon::Exclamation);
     EXPECT_EQ(message.title, kAppTitle);
+    if (!words.isEmpty()) {
+        EXPECT_THAT(folder.Log().filter("SetCombo").filter(words), testing::Not(IsEmpty()));
+    }
 }
 
 TEST_F(MainWindowTest, AnEmptyDatabaseIsToldAgainByF5UntilItHoldsTheRaces)
@@ -101,13 +104,15 @@ TEST_F(MainWindowTest, AnEmptyDatabaseIsToldAgainByF5UntilItHoldsTheRaces)
     folder.Write("QV.mdb", {});
     Open().handOver.timView.stop(); // F5 alone
     ASSERT_EQ(folder.messages.size(), 1);
-    ExpectTold(folder.messages[0], folder.Path("QV.mdb"),
-               "テーブルまたはクエリが見つかりません。no such table: T番組データ");
+    ExpectTold(folder, folder.messages[0], "ファイルが壊れているか、このプログラムのファイルではありません。",
+               "no such table: T番組データ");
     EXPECT_TRUE(view->isVisible() && IsEnabled(*view));
 
     Choose(*view, "mnuReplace");
     ASSERT_EQ(folder.messages.size(), 2);
     EXPECT_EQ(folder.messages[1].text, folder.messages[0].text);
+    EXPECT_EQ(folder.Log().filter("SetCombo").filter("no such table: T番組データ").size(), 2)
+        << "and the log each time";
     EXPECT_THAT(Items(*view, "cmbDate"), IsEmpty());
 
     folder.Write("QV.mdb", loaded);
@@ -130,7 +135,7 @@ TEST_F(MainWindowTest, AFullDiskIsToldOnceAndTheTimerShowsTheRacesWhenThereIsRoo
         const FullDisk full(0);
         Open();
         ASSERT_EQ(folder.messages.size(), 1);
-        ExpectTold(folder.messages[0], folder.Path("QV.mdb"), "ディスクの読み書きに失敗しました。disk I/O error");
+        ExpectTold(folder, folder.messages[0], "ディスクがいっぱいです。", {}); // nor has the log any room
 
         int ticks = 0;
         const QMetaObject::Connection counting =

@@ -101,8 +101,12 @@ TEST_F(MemoWindow, AMemoThatCannotBeSavedStaysUntilTheUserDiscardsIt)
     memo->close();
     ASSERT_EQ(folder.messages.size(), 2u);
     EXPECT_FALSE(folder.messages[0].asks);
+    EXPECT_EQ(folder.messages[0].text, "中山 01R のメモを保存できませんでした。\r\nファイルが読み取り専用です。\r\n"
+                                       "入力した内容はメモ画面に残っています。");
     EXPECT_TRUE(folder.messages[1].asks);
-    EXPECT_EQ(folder.Log().filter("SaveMemo").size(), 2);
+    EXPECT_EQ(folder.messages[1].text, "中山 01R のメモを保存できませんでした。\r\nファイルが読み取り専用です。\r\n"
+                                       "入力した内容を破棄して閉じますか？");
+    EXPECT_EQ(folder.Log().filter("SaveMemo").filter("attempt to write a readonly database").size(), 2);
     EXPECT_TRUE(memo->isVisible());
     EXPECT_EQ(memo->windowTitle(), "中山 01R - QVMEMO");
     EXPECT_EQ(Box().Text(), "大事");

@@ -16,8 +16,17 @@ bool IsTableName(const QString& source)
 
 } // namespace
 
+Database Database::Unopened(const Error& failure)
+{
+    Database nothing;
+    nothing.failure_ = std::make_shared<const Error>(failure);
+    return nothing;
+}
+
 Connection& Database::Opened() const
 {
+    if (failure_)
+        throw *failure_;
     if (!connection_)
         throw Error(err::kNotSet, "データベースが開かれていません。");
     return *connection_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Error.h"
 #include "platform/engine/Recordset.h"
 #include "platform/engine/Sql.h"
 
@@ -23,6 +24,9 @@ class Database {
 public:
     Database() = default;
     explicit operator bool() const { return connection_ != nullptr; }
+
+    /// Nothing that raises the failure of its opening at every use, so that the caller can tell the user why.
+    static Database Unopened(const Error& failure);
 
     /// The source is a SELECT or the name of a table. Only a recordset that can be written keeps the file open.
     Recordset OpenRecordset(const Sql& source, RecordsetKind kind = RecordsetKind::Snapshot,
@@ -50,6 +54,7 @@ private:
 
     Workspace* workspace_ = nullptr;
     std::shared_ptr<Connection> connection_;
+    std::shared_ptr<const Error> failure_;
 };
 
 } // namespace qv

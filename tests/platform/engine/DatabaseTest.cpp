@@ -1,4 +1,6 @@
 #include "LinkedFiles.h"
+#include "platform/engine/Failure.h"
+#include "support/FullDisk.h"
 
 #include <QTest>
 
@@ -61,6 +63,58 @@ TEST_F(DatabaseTest, FaultyStatementsAreErrorsInJapaneseAndSqlitesWords)
     EXPECT_THAT([&] { database.OpenRecordset("馬"); },
                 testing::ThrowsMessage<Error>("テーブルまたはクエリが見つかりません。no such table: 馬"));
     EXPECT_EQ(ErrorOf([] { Database().Execute("SELECT 1"); }), err::kNotSet);
+}
+
+TEST_F(DatabaseTest, TheUserIsToldTheCauseInJapaneseAndTheLogGetsSqlitesWords)
+{
+    const QString writing = "他のプログラムがファイルに書き込み中です。";
+    const QString foreign = "ファイルが壊れているか、このプログラムのファイルではありません。";
+    folder.Write("bad.mdb", QByteArray(8192, 'x'));
+    folder.MakeReadOnly("sets.mdb");
+    const Database database = Open();
+    const struct {
+        std::function<void()> failing;
+        QString cause;
+        QString words;
+    } cases[] = {
+        {[&] { Open("bad.mdb"); }, foreign, "file is not a database"},
+        {[&] { database.OpenRecordset("馬"); }, foreign, "no such table: 馬"},
+        {[&] { database.Execute(R"(UPDATE horses SET "colour" = 1)"); }, foreign, "no such column: colour"},
+        {[&] { database.Execute("SELEC 1"); }, "詳しくはログをご覧ください。", "syntax error"},
+        {[&] {
+             const FullDisk full(0);
+             database.Execute("UPDATE horses SET runs = runs + 1");
+         },
+         "ディスクがいっぱいです。", "disk I/O error"},
+        {[&] {
+             const OtherProgram other("main.mdb", "BEGIN IMMEDIATE");
+             database.Execute("DELETE FROM horses");
+         },
+         writing, "database is locked"},
+        {[&] {
+             const OtherProgram other("main.mdb", "BEGIN EXCLUSIVE");
+             workspace.OpenDatabase("main.mdb", 0ms);
+         },
+         writing, "database is locked"},
+        {[&] { database.Execute("DELETE FROM sets"); }, "ファイルが読み取り専用です。",
+         "attempt to write a readonly database"},
+        // The program's own are in Japanese already.
+        {[&] { Open("none.mdb"); }, "データベースが見つかりません。: " + folder.Path("none.mdb"), ""},
+    };
+    for (const auto& [failing, cause, words] : cases) {
+        try {
+            failing();
+            ADD_FAILURE() << cause.toStdString();
+        } catch (const Error& error) {
+            EXPECT_EQ(Cause(error), cause) << error.what();
+            EXPECT_TRUE(error.Description().endsWith(words)) << error.what();
+            // As the access layer passes them on.
+            if (!words.isEmpty()) {
+                EXPECT_EQ(Cause(Error(error.Number(), "3050[main.mdb]" + error.Description() + " SELECT 1")), cause);
+            }
+        }
+    }
+    EXPECT_EQ(Cause(Error(err::kNotSet, "データベースが開かれていません。")), "データベースが開かれていません。");
 }
 
 TEST_F(DatabaseTest, ValuesAndNamesAreNeverReadAsSql)
