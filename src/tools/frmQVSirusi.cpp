@@ -23,8 +23,12 @@ namespace {
 const QString kNoRace = "レースが選択されていません。";
 const QString kNotStored = "買い目を保存できませんでした。\n今回の買い目は１点も登録されていません。";
 const QString kBetsKept =
-    "買い目を投票アドインに渡せませんでした。\n"
+    "買い目を投票アドインに渡せませんでした。\n%1\n"
     "買い目は保存されており、次回の投票で一緒に渡されます。同じ買い目を入力し直さないでください。";
+const QString kStartUndecided =
+    "投票アドインの起動が終わっていません。\n%1\n"
+    "買い目は保存されており、起動が終わればその投票アドインに、終わらなければ次回の投票で一緒に渡されます。"
+    "同じ買い目を入力し直さないでください。";
 
 const struct {
     QString caption;
@@ -184,6 +188,7 @@ void frmQVSirusi::cmdOK_Click()
     Answer([this]() -> QString {
         const int option = options_[frames_->currentIndex()]->checkedId();
         QString mismatch;
+        QString trouble;
         auto handOver = HandOverResult::NoAddin;
 
         // Stored in the transaction that moves them on to the add-in, so that a crash before it commits leaves nothing
@@ -191,13 +196,16 @@ void frmQVSirusi::cmdOK_Click()
         const bool committed = Guard("cmdOK_Click", [&] {
             mismatch = ExchangeMismatch();
             if (mismatch.isEmpty())
-                handOver = ExecBetHandOver([&] { StoreBets(key_, ExpandMarks(runners_, SelectedTicket(), option)); });
+                handOver = ExecBetHandOver([&] { StoreBets(key_, ExpandMarks(runners_, SelectedTicket(), option)); },
+                                           HandOverDir(), &trouble);
         });
         if (!mismatch.isEmpty())
             return mismatch;
         if (!committed)
             return kNotStored;
-        return handOver == HandOverResult::Failed ? kBetsKept : QString();
+        if (handOver == HandOverResult::Undecided)
+            return kStartUndecided.arg(trouble);
+        return handOver == HandOverResult::Failed ? kBetsKept.arg(trouble) : QString();
     });
 }
 

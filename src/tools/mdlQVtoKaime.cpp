@@ -6,6 +6,7 @@
 #include "db/mdlKTAccess.h"
 #include "ext/BetType.h"
 #include "platform/engine/FileId.h"
+#include "platform/engine/Workspace.h"
 #include "platform/os/Clock.h"
 #include "platform/os/Files.h"
 #include "platform/os/IniFile.h"
@@ -13,6 +14,8 @@
 #include "tools/KaimeClass.h"
 
 #include <QDir>
+#include <QHash>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
 
@@ -36,6 +39,9 @@ const QString kMismatch = "買い目の保存先と、投票アドインに渡�
                           "保存先: %1\n"
                           "読み出し先: %2\n"
                           "今回の買い目は１点も登録されていません。設定を確認してください。";
+const QString kNoExchange = "投票アドインに渡す買い目の読み出し先のファイルがありません。\n"
+                            "ファイル: %1\n"
+                            "今回の買い目は１点も登録されていません。設定を確認してください。";
 
 FieldRecord gAddinInfo;
 std::vector<KaimeClass> gBetLists;
@@ -48,10 +54,20 @@ struct RaceBets {
 
 /// Bets on their way to the add-in, from the commit to the start.
 struct Move {
-    QString program;
     QString waitingFile;
     QStringList takenFiles; ///< Of earlier hand-overs; they count no more once this one has committed.
 };
+
+/// What a hand-over has made sure of before it stores anything.
+struct Ready {
+    QStringList command; ///< The add-in's program and its own arguments.
+    Database exchange;
+    qint64 lastRow = 0;             ///< Of the table before this hand-over's bets.
+    std::optional<FolderLock> lock; ///< No start renames meanwhile.
+};
+
+/// A bet as a record holds it, for telling whether one that a file holds still waits elsewhere.
+using BetCounts = QHash<QString, int>;
 
 QString GetWexoIni(const QString& section, const QString& key, const QString& fallback)
 {
@@ -96,14 +112,6 @@ void AddBets(std::vector<RaceBets>& races, Recordset rows)
 {
     for (; !rows.Eof(); rows.MoveNext())
         BetsOf(races, rows["レースキー"].Text()).push_back(BetSlot(rows["種類"].Text(), rows["買い目"].Text()));
-}
-
-void AddBets(std::vector<RaceBets>& races, const QString& file)
-{
-    for (const auto& [key, slots] : ReadKaimeRecords(ReadFile(file))) {
-        if (!slots.empty())
-            std::ranges::copy(slots, std::back_inserter(BetsOf(races, key)));
-    }
 }
 
 /// As many lists as the races' bets need; one blank list when there are none.
@@ -154,29 +162,99 @@ void Rename(const QString& from, const QString& to)
         throw Error(err::kFileAccess, "ファイルの名前を変更できません: " + from + " (" + qt_error_string(errno) + ")");
 }
 
-/// Adds the bets of the files that wait for the start of an earlier hand-over, which `round` is the number of, and
-/// gives them. The files of hand-overs that never committed, and whose bets therefore never left the table, go.
-QStringList TakeWaitingFiles(std::vector<RaceBets>& races, const QString& folder, qint64 round)
+QString BetId(const QString& key, const KaimeClass::Slot& slot)
 {
-    // No start of an earlier hand-over is half done while the folder is looked at.
-    const FolderLock lock(folder);
-    QStringList taken;
+    QString id = key.trimmed() + u':';
+    for (const QString& field : slot)
+        id += field.left(KaimeClass::kFieldWidth).leftJustified(KaimeClass::kFieldWidth).replace(QChar::Null, u' ');
+    return id;
+}
+
+/// Counts `id` off `counts`; false when it was not there.
+bool CountOff(BetCounts& counts, const QString& id)
+{
+    const auto found = counts.find(id);
+    if (found == counts.end() || found.value() == 0)
+        return false;
+    --found.value();
+    return true;
+}
+
+/// A file's bets by race, that the add-in has not had: the file is renamed so that its start, should it still come,
+/// fails, and it is one of the `taken`.
+void TakeFile(QString file, std::vector<RaceBets>& races, const std::vector<std::pair<QString, KaimeClass::Slot>>& bets,
+              QStringList& taken)
+{
+    if (!file.endsWith(kTaken)) {
+        Rename(file, file + kTaken);
+        file += kTaken;
+    }
+    for (const auto& [key, slot] : bets)
+        BetsOf(races, key).push_back(slot);
+    taken += file;
+}
+
+std::vector<std::pair<QString, KaimeClass::Slot>> BetsIn(const QString& file)
+{
+    std::vector<std::pair<QString, KaimeClass::Slot>> bets;
+    for (const auto& [key, slots] : ReadKaimeRecords(ReadFile(file))) {
+        for (const KaimeClass::Slot& slot : slots)
+            bets.emplace_back(key, slot);
+    }
+    return bets;
+}
+
+/// Adds the bets of the files that wait for the start of an earlier hand-over and gives those files; the caller holds
+/// the folder's lock. A file counts when the exchange file's header holds its number, `round`: its hand-over
+/// committed. One numbered `round` + 1 is of a hand-over that never committed, whose bets stayed where they were;
+/// it goes. Of any other file, which the header can no longer tell about, since another program replaced or reset it,
+/// the bets that still wait, in the table as it was before this hand-over's bets (up to `lastRow`) or in a file taken
+/// here, stay there, and the others are taken: a file of bets never goes unsent.
+QStringList TakeWaitingFiles(std::vector<RaceBets>& races, const QString& folder, qint64 round,
+                             const Database& exchange, qint64 lastRow)
+{
+    QStringList counting;
+    QStringList others;
     for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
         const QRegularExpressionMatch waiting = kWaitingFile.match(name);
         if (!waiting.hasMatch())
             continue;
-        QString file = folder + name;
-        if (waiting.captured(1).toLongLong() != round) {
+        const qint64 number = waiting.captured(1).toLongLong();
+        if (number == round) {
+            counting += folder + name;
+        } else if (round != 0 && number == round + 1) {
+            if (!QFile::remove(folder + name))
+                throw Error(err::kFileAccess, "ファイルを削除できません: " + folder + name);
+        } else {
+            others.prepend(folder + name); // the newest first, since a file may hold the bets of an older one
+        }
+    }
+
+    BetCounts waiting;
+    QStringList taken;
+    for (const QString& file : counting) {
+        const auto bets = BetsIn(file);
+        for (const auto& [key, slot] : bets)
+            ++waiting[BetId(key, slot)];
+        TakeFile(file, races, bets, taken);
+    }
+    if (others.isEmpty())
+        return taken;
+    for (Recordset rows = exchange.OpenRecordset(
+             {"SELECT レースキー, 種類, 買い目 FROM T分析結果テーブル WHERE rowid <= ? AND " + kIsBet, {lastRow}});
+         !rows.Eof(); rows.MoveNext())
+        ++waiting[BetId(rows["レースキー"].Text(), BetSlot(rows["種類"].Text(), rows["買い目"].Text()))];
+    for (const QString& file : others) {
+        auto bets = BetsIn(file);
+        std::erase_if(bets, [&](const auto& bet) { return CountOff(waiting, BetId(bet.first, bet.second)); });
+        if (bets.empty()) {
             if (!QFile::remove(file))
                 throw Error(err::kFileAccess, "ファイルを削除できません: " + file);
             continue;
         }
-        if (!name.endsWith(kTaken)) { // so that its start, should it still come, fails
-            Rename(file, file + kTaken);
-            file += kTaken;
-        }
-        AddBets(races, file);
-        taken += file;
+        for (const auto& [key, slot] : bets)
+            ++waiting[BetId(key, slot)];
+        TakeFile(file, races, bets, taken);
     }
     return taken;
 }
@@ -184,7 +262,7 @@ QStringList TakeWaitingFiles(std::vector<RaceBets>& races, const QString& folder
 /// Moves the bets from the table and from the files of earlier hand-overs that were never started into a new file,
 /// inside the caller's transaction. The hand-over's number in the exchange file goes up with it, so that the commit
 /// makes that file the one that counts.
-Move MakeKaimeFile(const Database& exchange, const QString& folder)
+Move MakeKaimeFile(const Database& exchange, const QString& folder, qint64 lastRow)
 {
     // A write that changes nothing locks other writers out, so that the rows read are exactly the rows deleted.
     exchange.Execute("DELETE FROM T分析結果テーブル WHERE 0");
@@ -192,11 +270,9 @@ Move MakeKaimeFile(const Database& exchange, const QString& folder)
     const auto round = static_cast<qint64>(version[0].Number());
     const qint64 next = round < 0 || round >= INT_MAX ? 1 : round + 1;
 
-    if (!QDir().mkpath(folder))
-        throw Error(err::kFileAccess, "フォルダを作成できません: " + folder);
     Move move;
     std::vector<RaceBets> races;
-    move.takenFiles = TakeWaitingFiles(races, folder, round);
+    move.takenFiles = TakeWaitingFiles(races, folder, round, exchange, lastRow);
     AddBets(races, exchange.OpenRecordset("SELECT レースキー, 種類, 買い目 FROM T分析結果テーブル WHERE " + kIsBet +
                                           " ORDER BY rowid"));
     exchange.Execute("DELETE FROM T分析結果テーブル WHERE " + kIsBet);
@@ -209,12 +285,36 @@ Move MakeKaimeFile(const Database& exchange, const QString& folder)
     return move;
 }
 
-/// The start gives the file its name, in the add-in's own process: the name is there once the add-in was started,
-/// and only then, whatever becomes of this program meanwhile.
-void ShellBetAddin(const Move& move)
+/// The add-in's registered command: its program and the arguments that it wants before ours. A command that names a
+/// file as a whole is that program alone, blanks and all; any other is split at blanks, double quotes grouping.
+QStringList AddinCommand(const QString& registered)
 {
-    StartProgram(move.program, {"-nml", gHandOverFile}, WindowStyle::MinimisedFocus, {},
-                 {move.waitingFile, gHandOverFile});
+    try {
+        return {ProgramPath(registered)};
+    } catch (const Error&) {
+        QStringList words = QProcess::splitCommand(registered);
+        if (words.isEmpty())
+            throw;
+        words.front() = ProgramPath(words.front());
+        return words;
+    }
+}
+
+QString StartTrouble(const QString& cause)
+{
+    return "投票アドインを起動できません: " + gAddinInfo.Item("パス") + "\n(" + cause + ")";
+}
+
+/// The start gives the file its name, in the add-in's own process: the name is there once the add-in was started,
+/// or is about to be, and only then, whatever becomes of this program meanwhile.
+Start ShellBetAddin(const QStringList& command, const Move& move)
+{
+    try {
+        return StartRenaming(command.front(), command.mid(1) + QStringList{"-nml", gHandOverFile},
+                             WindowStyle::MinimisedFocus, {move.waitingFile, gHandOverFile});
+    } catch (const Error& error) {
+        throw Error(error.Number(), StartTrouble(error.Description()));
+    }
 }
 
 /// ExchangeMismatch, for an add-in that is known to be registered.
@@ -224,8 +324,44 @@ QString MismatchOfRegistered()
     const QString handed = ExchangeFile();
     const auto linkedId = IdOfFile(linked);
     const auto handedId = IdOfFile(handed);
-    const bool differ = linkedId && handedId && linkedId != handedId;
+    // Bets stored where no hand-over reads them would never go.
+    if (!handedId)
+        return kNoExchange.arg(QFileInfo(handed).absoluteFilePath());
+    const bool differ = linkedId && linkedId != handedId;
     return differ ? kMismatch.arg(linked, QFileInfo(handed).absoluteFilePath()) : QString();
+}
+
+/// Runs `body`; a failure is logged and its description given, else nothing.
+template <typename Body>
+QString Attempt(Body&& body)
+{
+    try {
+        body();
+        return {};
+    } catch (const std::exception& failure) {
+        const Error error = AsError(failure);
+        gLog.WriteLog(error, "ExecBetHandOver");
+        return error.Description();
+    }
+}
+
+/// Everything that a hand-over needs before it takes the database's write lock: the folder's lock above all, which a
+/// start that is stopped may hold for ever.
+Ready GetReady(const QString& folder)
+{
+    Ready ready;
+    try {
+        ready.command = AddinCommand(gAddinInfo.Item("パス"));
+    } catch (const Error& error) {
+        throw Error(error.Number(), StartTrouble(error.Description()));
+    }
+    ready.exchange = SharedWorkspace().OpenDatabase(ExchangeFile());
+    if (!QDir().mkpath(folder))
+        throw Error(err::kFileAccess, "フォルダを作成できません: " + folder);
+    ready.lock.emplace(folder);
+    ready.lastRow = static_cast<qint64>(
+        ready.exchange.OpenRecordset("SELECT ifnull(max(rowid), 0) FROM T分析結果テーブル")[0].Number());
+    return ready;
 }
 
 } // namespace
@@ -240,7 +376,7 @@ QString ExchangeMismatch()
     return CheckBetAddin() ? MismatchOfRegistered() : QString();
 }
 
-HandOverResult ExecBetHandOver(const std::function<void()>& store, const QString& folder)
+HandOverResult ExecBetHandOver(const std::function<void()>& store, const QString& folder, QString* trouble)
 {
     // Only the commit of the outermost transaction is one that a kill cannot take back.
     if (SharedWorkspace().InTransaction())
@@ -249,30 +385,35 @@ HandOverResult ExecBetHandOver(const std::function<void()>& store, const QString
     if (const QString mismatch = registered ? MismatchOfRegistered() : QString(); !mismatch.isEmpty())
         throw Error(err::kInvalidArgument, mismatch);
 
+    QString failure;
+    std::optional<Ready> ready;
+    if (registered)
+        failure = Attempt([&] { ready = GetReady(folder); });
+    auto result = registered ? HandOverResult::Failed : HandOverResult::NoAddin;
+    const auto give = [&](HandOverResult given) {
+        if (trouble)
+            *trouble = failure;
+        return given;
+    };
+
     Transaction transaction(SharedWorkspace());
     if (store)
         store();
-    auto result = HandOverResult::NoAddin;
     std::optional<Move> move;
-    Guard("ExecBetHandOver", [&] {
-        if (!registered)
-            return;
-        result = HandOverResult::Failed;
-        const QString program = ProgramPath(gAddinInfo.Item("パス"));
-        const Database exchange = SharedWorkspace().OpenDatabase(ExchangeFile());
-
-        Transaction handOver(SharedWorkspace());
-        Move made = MakeKaimeFile(exchange, folder);
-        auto removeFile = qScopeGuard([&] { QFile::remove(made.waitingFile); });
-        // Nothing that another program holds may now keep the commit from coming.
-        SharedWorkspace().PrepareCommit();
-        handOver.Commit();
-        removeFile.dismiss();
-        made.program = program;
-        move = std::move(made);
-    });
+    if (ready) {
+        failure = Attempt([&] {
+            Transaction handOver(SharedWorkspace());
+            Move made = MakeKaimeFile(ready->exchange, folder, ready->lastRow);
+            auto removeFile = qScopeGuard([&] { QFile::remove(made.waitingFile); });
+            // Nothing that another program holds may now keep the commit from coming.
+            SharedWorkspace().PrepareCommit();
+            handOver.Commit();
+            removeFile.dismiss();
+            move = std::move(made);
+        });
+    }
     if (!move && !store)
-        return result; // nothing to commit
+        return give(result); // nothing to commit
     auto removeFile = qScopeGuard([&] {
         if (move)
             QFile::remove(move->waitingFile);
@@ -280,15 +421,18 @@ HandOverResult ExecBetHandOver(const std::function<void()>& store, const QString
     transaction.Commit();
     removeFile.dismiss();
     if (!move)
-        return result;
+        return give(result);
 
+    ready->lock.reset(); // for the start
     for (const QString& file : move->takenFiles)
         QFile::remove(file);
-    Guard("ExecBetHandOver", [&] {
-        ShellBetAddin(*move);
-        result = HandOverResult::Started;
+    failure = Attempt([&] {
+        result =
+            ShellBetAddin(ready->command, *move) == Start::Done ? HandOverResult::Started : HandOverResult::Undecided;
+        if (result == HandOverResult::Undecided)
+            throw Error(err::kFileAccess, StartTrouble("起動が終わりません"));
     });
-    return result;
+    return give(result);
 }
 
 } // namespace qv

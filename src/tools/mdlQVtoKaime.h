@@ -10,7 +10,12 @@ namespace qv {
 /// "temp" beside the executable, with its separator.
 QString HandOverDir();
 
-enum class HandOverResult { Started, NoAddin, Failed };
+enum class HandOverResult {
+    Started,
+    NoAddin,
+    Failed,    ///< The bets wait for the next hand-over.
+    Undecided, ///< The add-in's start has not come to an end: they go with it, should it still come, or else wait.
+};
 
 /// What the user is told when the add-in is registered and the exchange table that the main database reaches is
 /// another file than the one that the hand-over takes the bets from; empty when they are one file.
@@ -20,8 +25,9 @@ QString ExchangeMismatch();
 /// file in `folder` that waits for the add-in. Once that has committed, the add-in is started on the file.
 ///
 /// A failure of `store` or of the commit, or an ExchangeMismatch, is an Error: nothing is stored then, and nothing
-/// started. A failure of the hand-over itself is logged and gives Failed, with `store`'s work committed and the bets
-/// still waiting, in the table or in the file.
-HandOverResult ExecBetHandOver(const std::function<void()>& store = {}, const QString& folder = HandOverDir());
+/// started. A failure of the hand-over itself is logged and gives Failed, or Undecided, with `store`'s work committed,
+/// and its description in `trouble`.
+HandOverResult ExecBetHandOver(const std::function<void()>& store = {}, const QString& folder = HandOverDir(),
+                               QString* trouble = nullptr);
 
 } // namespace qv

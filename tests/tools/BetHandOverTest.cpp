@@ -1,6 +1,7 @@
 #include "tools/mdlQVtoKaime.h"
 
 #include "app/mdlQVCommon.h"
+#include "platform/Error.h"
 #include "platform/engine/Workspace.h"
 #include "platform/os/Clock.h"
 #include "platform/os/IniFile.h"
@@ -45,6 +46,12 @@ protected:
     QStringList Waiting() const { return folder.Rows("SELECT 種類, 買い目 FROM T分析結果テーブル"); }
     QStringList TempFiles() const { return QDir(folder.Path("my temp")).entryList(QDir::Files | QDir::Hidden); }
     HandOverResult HandOver() const { return ExecBetHandOver({}, folder.Path("my temp/")); }
+    void SetHeader(int number) const
+    {
+        DefaultWorkspace()
+            .OpenDatabase(folder.Path("data/wexo_this.mdb"))
+            .ExecuteScript("PRAGMA user_version = " + QString::number(number));
+    }
 
     /// The bytes that the add-in found in the file.
     QByteArray Received() const
@@ -100,6 +107,27 @@ TEST_F(BetHandOver, AnEmptyTableGivesOneBlankRecord)
 {
     HandOver();
     EXPECT_EQ(Received(), Record("        ", "R", {}));
+}
+
+TEST_F(BetHandOver, TheRegisteredCommandMayCarryArgumentsOfItsOwn)
+{
+    for (const char* program : {"bet addin.exe", "addin"})
+        folder.AddProgram(program, R"(for file; do :; done; cp "$file" received)");
+    const std::pair<QString, QStringList> commands[] = {
+        {folder.Path("bet addin.exe"), {}},
+        {'"' + folder.Path("bet addin.exe") + R"(" --auto "a b")", {"--auto", "a b"}},
+        {"addin --auto", {"--auto"}},
+    };
+    for (const auto& [command, arguments] : commands) {
+        folder.Execute({"UPDATE Sアドイン管理 SET パス = ?", {command}});
+        Add("05195211", "4", "0105");
+        EXPECT_EQ(HandOver(), HandOverResult::Started) << command;
+        const QString program = command.contains("bet addin") ? "bet addin.exe" : "addin";
+        EXPECT_EQ(folder.ArgumentsOf(program), (arguments + QStringList{"-nml", folder.Path(kFile)})) << command;
+        EXPECT_EQ(folder.Read("received"), Record("05195211", kTokyo11, {"40105"}));
+        for (const QString& name : {program + ".args", QString("received"), kFile})
+            QFile::remove(folder.Path(name));
+    }
 }
 
 TEST_F(BetHandOver, HandOversWithinOneSecondLeaveEachOthersFilesAlone)
@@ -173,10 +201,11 @@ TEST_F(BetHandOver, BetsWhoseStartFailedAfterTheCommitWaitInTheirFileForTheNextH
 /// not.
 TEST_F(BetHandOver, OnlyTheWaitingFilesOfTheHandOverThatCommittedLastGoOutAgain)
 {
-    folder.Write("my temp/QV_191208120000.pnq.0",
+    SetHeader(5);
+    folder.Write("my temp/QV_191208120000.pnq.5",
                  Record("06195201", kNakayama01, {"337"}) + Record("05195211", kTokyo11, {"40105"}));
-    folder.Write("my temp/QV_191208120001.pnq.0~", Record("05195211", kTokyo11, {"7030512"}));
-    folder.Write("my temp/QV_191208120002.pnq.1", Record("06195201", kNakayama01, {"103"}));
+    folder.Write("my temp/QV_191208120001.pnq.5~", Record("05195211", kTokyo11, {"7030512"}));
+    folder.Write("my temp/QV_191208120002.pnq.6", Record("06195201", kNakayama01, {"103"}));
     folder.Write("my temp/QV_191208120003.pnq", Record("06195201", kNakayama01, {"40203"}));
     Add("05195211", "6", "1205");
     HandOver();
@@ -186,6 +215,47 @@ TEST_F(BetHandOver, OnlyTheWaitingFilesOfTheHandOverThatCommittedLastGoOutAgain)
     EXPECT_THAT(TempFiles(), ElementsAre("QV_191208120003.pnq", "QV_191208143005.pnq"));
 }
 
+/// Another program has replaced the exchange file, or reset its header, since the add-in could not be started.
+TEST_F(BetHandOver, AWaitingFileThatTheHeaderNoLongerTellsAboutGoesByItsBets)
+{
+    const auto permissions = QFile::permissions(folder.Path("bet addin.exe"));
+    for (const bool replaced : {false, true}) {
+        Add("05195211", "4", "0105");
+        QFile::setPermissions(folder.Path("bet addin.exe"), QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_EQ(HandOver(), HandOverResult::Failed);
+        ASSERT_EQ(TempFiles().size(), 1);
+        if (replaced) {
+            QFile::copy(folder.Path("data/wexo_this.mdb"), folder.Path("data/new.mdb"));
+            DefaultWorkspace().OpenDatabase(folder.Path("data/new.mdb")).ExecuteScript("PRAGMA user_version = 0");
+            QFile::rename(folder.Path("data/new.mdb"), folder.Path("data/wexo_this.mdb"));
+        } else {
+            SetHeader(0);
+        }
+        QFile::setPermissions(folder.Path("bet addin.exe"), permissions);
+        Add("06195201", "3", "37");
+        EXPECT_EQ(HandOver(), HandOverResult::Started);
+        folder.ArgumentsOf("bet addin.exe");
+        EXPECT_EQ(folder.Read("received"),
+                  Record("05195211", kTokyo11, {"40105"}) + Record("06195201", kNakayama01, {"337"}))
+            << "replaced: " << replaced;
+        QFile::remove(folder.Path("received"));
+        QFile::remove(folder.Path("bet addin.exe.args"));
+        QFile::remove(folder.Path(kFile));
+    }
+
+    // Of a file whose bets all still wait in the table none go from it, and of one whose bets wait in part, the rest.
+    SetHeader(3);
+    folder.Write("my temp/QV_191208120000.pnq.8", Record("05195211", kTokyo11, {"40105"}));
+    folder.Write("my temp/QV_191208120001.pnq.9~", Record("05195211", kTokyo11, {"40105", "40206"}));
+    Add("05195211", "4", "0105");
+    Add("05195211", "4", "0105");
+    Add("05195211", "4", "0307");
+    HandOver();
+    folder.ArgumentsOf("bet addin.exe");
+    EXPECT_EQ(folder.Read("received"), Record("05195211", kTokyo11, {"40206", "40105", "40105", "40307"}));
+    EXPECT_THAT(TempFiles(), ElementsAre("QV_191208143005.pnq"));
+}
+
 TEST_F(BetHandOver, KeepsTheBetsWhenTheFileCannotBeWritten)
 {
     Add("05195211", "4", "0105");
@@ -193,11 +263,20 @@ TEST_F(BetHandOver, KeepsTheBetsWhenTheFileCannotBeWritten)
     HandOverInVain();
 }
 
-TEST_F(BetHandOver, KeepsTheBetsWhenTheDataFolderHasGone)
+TEST_F(BetHandOver, RefusesWhenTheDataFolderHasNoExchangeFile)
 {
     Add("05195211", "4", "0105");
     WriteIniText(kWexoIni, "main", "DBDir", folder.Path("elsewhere"));
-    HandOverInVain();
+    bool stored = false;
+    try {
+        ExecBetHandOver([&] { stored = true; }, folder.Path("my temp/"));
+        ADD_FAILURE() << "handed over";
+    } catch (const Error& error) {
+        EXPECT_TRUE(error.Description().contains(folder.Path("elsewhere/wexo_this.mdb")));
+    }
+    EXPECT_FALSE(stored);
+    EXPECT_THAT(Waiting(), ElementsAre("4|0105"));
+    EXPECT_FALSE(QFile::exists(folder.Path("my temp")));
 }
 
 TEST_F(BetHandOver, StartsNothingWhileAReaderWouldKeepTheRowsFromBeingDeleted)

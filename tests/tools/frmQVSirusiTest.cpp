@@ -10,6 +10,7 @@
 #include "support/Widgets.h"
 
 #include <QLockFile>
+#include <QProcess>
 #include <QTabBar>
 #include <QTest>
 #include <QtEndian>
@@ -148,7 +149,58 @@ TEST_F(MarksDialog, TheUserIsToldWhetherBetsThatDidNotLeaveAreKept)
 
     ASSERT_EQ(folder.messages.size(), 2U);
     EXPECT_TRUE(folder.messages[0].text.contains("１点も登録されていません"));
-    EXPECT_TRUE(folder.messages[1].text.contains("次回の投票で一緒に渡されます"));
+    // With the command and what kept it from starting.
+    EXPECT_THAT(folder.messages[1].text.toStdString(),
+                testing::AllOf(testing::HasSubstr("次回の投票で一緒に渡されます"),
+                               testing::HasSubstr(folder.Path("addin").toStdString()),
+                               testing::HasSubstr("プログラムが見つかりません")));
+}
+
+TEST_F(MarksDialog, BetsAreRefusedWhenTheDataFolderHasNoExchangeFile)
+{
+    const QString file = RegisterAddIn();
+    QDir().mkpath(folder.Path("elsewhere"));
+    WriteIniText(kWexoIni, "main", "DBDir", folder.Path("elsewhere"));
+
+    EXPECT_THAT(Ok({}), IsEmpty());
+    ASSERT_EQ(folder.messages.size(), 1U);
+    EXPECT_THAT(folder.messages[0].text.toStdString(),
+                testing::AllOf(testing::HasSubstr(folder.Path("elsewhere/wexo_this.mdb").toStdString()),
+                               testing::HasSubstr("１点も登録されていません")));
+    EXPECT_FALSE(QFile::exists(file) || QFile::exists(folder.Path("addin.args")));
+}
+
+/// Another process holds the temp folder and, while it does, writes to the exchange file.
+TEST_F(MarksDialog, AHeldTempFolderKeepsTheBetsForTheNextHandOverAndLocksNoOneOut)
+{
+    const QString file = RegisterAddIn();
+    QDir().mkpath(ExecutableDir() + "temp");
+    QProcess holder;
+    holder.start("/usr/bin/python3", {"-c", R"py(
+import fcntl, os, select, sqlite3, sys, time
+folder = os.open(sys.argv[1], os.O_RDONLY)
+fcntl.flock(folder, fcntl.LOCK_EX)
+print('held', flush=True)
+time.sleep(1)
+try:
+    with sqlite3.connect(sys.argv[2], timeout=0.5) as db:
+        db.execute("INSERT INTO T分析結果テーブル (レースキー, 種類) VALUES ('00000000', '0')")
+    print('wrote', flush=True)
+except sqlite3.OperationalError as error:
+    print(error, flush=True)
+select.select([sys.stdin], [], [], 20)
+)py",
+                                      ExecutableDir() + "temp", folder.Path("data/wexo_this.mdb")});
+    ASSERT_TRUE(holder.waitForReadyRead(30'000));
+    ASSERT_EQ(holder.readLine().trimmed(), "held");
+
+    EXPECT_THAT(Ok({}), ElementsAre("4:0205", "4:0507"));
+    holder.closeWriteChannel();
+    ASSERT_TRUE(holder.waitForFinished(30'000));
+    EXPECT_EQ(holder.readAll().trimmed(), "wrote");
+    EXPECT_FALSE(QFile::exists(file));
+    ASSERT_EQ(folder.messages.size(), 1U);
+    EXPECT_TRUE(folder.messages[0].text.contains("次回の投票で一緒に渡されます"));
 }
 
 TEST_F(MarksDialog, BetsThatLeaveAreNeverOnDiskForACrashToLeaveBehind)

@@ -8,12 +8,14 @@
 #include <QStandardPaths>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <thread>
 #include <vector>
 
@@ -74,19 +76,76 @@ int Spawn(pid_t& child, const CStrings& command, const CStrings& environment, co
     return failure;
 }
 
-int LockExclusively(int descriptor)
+/// Failures of a start that the system has no number for.
+constexpr int kFolderBusy = -1;
+constexpr int kEndingSignal = -2;
+
+QString Cause(int failure)
 {
-    int failure = 0;
-    while ((failure = ::flock(descriptor, LOCK_EX) != 0 ? errno : 0) == EINTR) {
+    if (failure == kFolderBusy)
+        return "フォルダが他の処理に使われたままです";
+    if (failure == kEndingSignal)
+        return "起動の途中で終了の指示を受けました";
+    return qt_error_string(failure);
+}
+
+std::int64_t MonotonicMs()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
+}
+
+/// Gives 0, the system's error number or kFolderBusy. Nothing but system calls, for the child of a fork.
+int LockExclusively(int descriptor, std::chrono::milliseconds wait)
+{
+    const std::int64_t deadline = MonotonicMs() + wait.count();
+    while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return errno;
+        if (MonotonicMs() >= deadline)
+            return kFolderBusy;
+        const timespec pause{0, 5'000'000};
+        ::nanosleep(&pause, nullptr);
     }
-    return failure;
+    return 0;
+}
+
+/// True when a signal is waiting that would end the process as soon as `mask` lets it through.
+bool EndingSignalWaits(const sigset_t& mask)
+{
+    sigset_t pending;
+    if (::sigpending(&pending) != 0)
+        return false;
+    for (int signal = 1; signal < NSIG; ++signal) {
+        if (!::sigismember(&pending, signal) || ::sigismember(&mask, signal))
+            continue;
+        switch (signal) { // these stop or do nothing by default
+        case SIGCHLD:
+        case SIGCONT:
+        case SIGURG:
+        case SIGWINCH:
+        case SIGSTOP:
+        case SIGTSTP:
+        case SIGTTIN:
+        case SIGTTOU:
+            continue;
+        default:
+            break;
+        }
+        struct sigaction now = {};
+        if (::sigaction(signal, nullptr, &now) == 0 && now.sa_handler == SIG_DFL)
+            return true;
+    }
+    return false;
 }
 
 /// In the child of a process with threads, up to the exec: nothing but system calls, on what was made before the fork.
-[[noreturn]] void BecomeRenaming(const CStrings& command, const CStrings& environment, int input, int report,
-                                 const char* folder, const char* from, const char* to, const sigset_t& mask)
+[[noreturn]] void BecomeRenaming(const CStrings& command, const CStrings& environment, int report, const char* folder,
+                                 const char* from, const char* to, const sigset_t& mask)
 {
-    ::setpgid(0, 0);
+    // Out of this process's session, where its end would send a stopped start SIGHUP.
+    ::setsid();
     struct sigaction standard = {};
     standard.sa_handler = SIG_DFL;
     for (int signal = 1; signal < NSIG; ++signal) {
@@ -94,8 +153,6 @@ int LockExclusively(int descriptor)
         if (::sigaction(signal, nullptr, &now) == 0 && (signal == SIGPIPE || now.sa_handler != SIG_IGN))
             ::sigaction(signal, &standard, nullptr);
     }
-    if (input >= 0)
-        ::dup2(input, STDIN_FILENO);
     if (report > STDERR_FILENO + 1)
         ::close_range(STDERR_FILENO + 1, report - 1, 0);
     ::close_range(report + 1, ~0U, 0);
@@ -104,12 +161,17 @@ int LockExclusively(int descriptor)
     const int lock = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (lock < 0)
         failure = errno;
-    else if ((failure = LockExclusively(lock)) == 0 && ::rename(from, to) != 0)
+    else if ((failure = LockExclusively(lock, kFolderWait)) == 0 && ::rename(from, to) != 0)
         failure = errno;
     if (failure == 0) {
-        ::sigprocmask(SIG_SETMASK, &mask, nullptr);
-        ::execve(*command.Array(), command.Array(), environment.Array());
-        failure = errno;
+        // What was sent while the start was stopped, before it had a session of its own, arrives with the mask.
+        if (EndingSignalWaits(mask)) {
+            failure = kEndingSignal;
+        } else {
+            ::sigprocmask(SIG_SETMASK, &mask, nullptr);
+            ::execve(*command.Array(), command.Array(), environment.Array());
+            failure = errno;
+        }
         ::rename(to, from);
     }
     while (::write(report, &failure, sizeof failure) < 0 && errno == EINTR) {
@@ -117,9 +179,10 @@ int LockExclusively(int descriptor)
     ::_exit(127);
 }
 
-/// As Spawn, with the renaming made by the child itself; the exec closes the lock and the report pipe.
-int SpawnRenaming(pid_t& child, const CStrings& command, const CStrings& environment, const Descriptor& input,
-                  const Renaming& renaming)
+/// As Spawn, with the renaming made by the child itself; the exec closes the lock and the report pipe. Sets
+/// `undecided` when the child has neither reported nor taken over after a while.
+int SpawnRenaming(pid_t& child, const CStrings& command, const CStrings& environment, const Renaming& renaming,
+                  bool& undecided)
 {
     const QByteArray from = QFile::encodeName(renaming.from);
     const QByteArray to = QFile::encodeName(renaming.to);
@@ -137,24 +200,35 @@ int SpawnRenaming(pid_t& child, const CStrings& command, const CStrings& environ
     pthread_sigmask(SIG_SETMASK, &all, &mask);
     const pid_t forked = ::fork();
     if (forked == 0)
-        BecomeRenaming(command, environment, input.IsOpen() ? input.Number() : -1, writeEnd.Number(), folder, from, to,
-                       mask);
+        BecomeRenaming(command, environment, writeEnd.Number(), folder, from, to, mask);
     const int forkFailure = forked < 0 ? errno : 0;
     pthread_sigmask(SIG_SETMASK, &mask, nullptr);
     if (forked < 0)
         return forkFailure;
 
     writeEnd.Close();
+    // A start that is stopped, or waits for the folder, must not hold this process for longer than its wait.
+    const std::int64_t deadline = MonotonicMs() + (kFolderWait + std::chrono::seconds(1)).count();
+    pollfd report{readEnd.Number(), POLLIN, 0};
+    int ready = 0;
+    while ((ready = ::poll(&report, 1, int(std::max<std::int64_t>(0, deadline - MonotonicMs())))) < 0 &&
+           errno == EINTR) {
+    }
+    child = forked;
+    if (ready <= 0) {
+        undecided = true;
+        return 0;
+    }
     int failure = 0;
     ssize_t got = 0;
     while ((got = ::read(readEnd.Number(), &failure, sizeof failure)) < 0 && errno == EINTR) {
     }
     if (got == sizeof failure) {
+        child = 0;
         while (::waitpid(forked, nullptr, 0) < 0 && errno == EINTR) {
         }
         return failure;
     }
-    child = forked;
     return 0;
 }
 
@@ -213,11 +287,11 @@ QString ProgramPath(const QString& program)
     return onPath;
 }
 
-FolderLock::FolderLock(const QString& folder)
+FolderLock::FolderLock(const QString& folder, std::chrono::milliseconds wait)
     : folder_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
 {
-    if (const int failure = folder_.IsOpen() ? LockExclusively(folder_.Number()) : errno)
-        throw Error(err::kFileAccess, "フォルダをロックできません: " + folder + " (" + qt_error_string(failure) + ")");
+    if (const int failure = folder_.IsOpen() ? LockExclusively(folder_.Number(), wait) : errno)
+        throw Error(err::kFileAccess, "フォルダをロックできません: " + folder + " (" + Cause(failure) + ")");
 }
 
 Pipe MakePipe()
@@ -228,18 +302,30 @@ Pipe MakePipe()
     return {Descriptor(ends[0]), Descriptor(ends[1])};
 }
 
-qint64 StartProgram(const QString& program, const QStringList& arguments, WindowStyle style, const Descriptor& input,
-                    const Renaming& renaming)
+qint64 StartProgram(const QString& program, const QStringList& arguments, WindowStyle style, const Descriptor& input)
 {
     const QString path = ProgramPath(program);
     const CStrings command(QStringList{path} + arguments);
     const CStrings environment(EnvironmentFor(style));
     pid_t child = 0;
-    if (const int failure = renaming.from.isEmpty() ? Spawn(child, command, environment, input)
-                                                    : SpawnRenaming(child, command, environment, input, renaming))
-        throw Error(err::kFileAccess, "プログラムを起動できません: " + path + " (" + qt_error_string(failure) + ")");
+    if (const int failure = Spawn(child, command, environment, input))
+        throw Error(err::kFileAccess, "プログラムを起動できません: " + path + " (" + Cause(failure) + ")");
     ReapWhenEnded(child);
     return child;
+}
+
+Start StartRenaming(const QString& program, const QStringList& arguments, WindowStyle style, const Renaming& renaming)
+{
+    const QString path = ProgramPath(program);
+    const CStrings command(QStringList{path} + arguments);
+    const CStrings environment(EnvironmentFor(style));
+    pid_t child = 0;
+    bool undecided = false;
+    if (const int failure = SpawnRenaming(child, command, environment, renaming, undecided))
+        throw Error(err::kFileAccess, "プログラムを起動できません: " + path + " (" + Cause(failure) + ")");
+    if (child > 0)
+        ReapWhenEnded(child);
+    return undecided ? Start::Undecided : Start::Done;
 }
 
 bool HasEnded(qint64 processId)

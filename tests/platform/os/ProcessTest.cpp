@@ -83,12 +83,12 @@ TEST(Process, TheStartItselfRenamesAFileAndOnlyWhenItStartsTheProgram)
     folder.Write("waiting", "bets");
     const Renaming renaming{folder.Path("waiting"), folder.Path("started")};
 
-    EXPECT_EQ(ErrorOf([&] { StartProgram("plain.exe", {}, WindowStyle::None, {}, renaming); }), err::kFileAccess);
+    EXPECT_EQ(ErrorOf([&] { StartRenaming("plain.exe", {}, WindowStyle::None, renaming); }), err::kFileAccess);
     EXPECT_TRUE(QFile::exists(renaming.from));
     EXPECT_FALSE(QFile::exists(renaming.to));
 
     std::optional<FolderLock> lock(folder.Path());
-    std::thread start([&] { StartProgram("child", {renaming.to}, WindowStyle::None, {}, renaming); });
+    std::thread start([&] { StartRenaming("child", {renaming.to}, WindowStyle::None, renaming); });
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_TRUE(QFile::exists(renaming.from)) << "renamed under another's lock";
     lock.reset();
@@ -98,8 +98,22 @@ TEST(Process, TheStartItselfRenamesAFileAndOnlyWhenItStartsTheProgram)
     EXPECT_EQ(folder.Read("seen"), "bets");
 
     QFile::remove(folder.Path("child.args"));
-    EXPECT_EQ(ErrorOf([&] { StartProgram("child", {}, WindowStyle::None, {}, renaming); }), err::kFileAccess);
+    EXPECT_EQ(ErrorOf([&] { StartRenaming("child", {}, WindowStyle::None, renaming); }), err::kFileAccess);
     EXPECT_FALSE(QFile::exists(folder.Path("child.args")));
+}
+
+TEST(Process, AStartThatCannotHaveTheFolderGivesUpAndLeavesTheFileAsItWas)
+{
+    const TempFolder folder;
+    folder.AddProgram("child");
+    folder.Write("waiting", "bets");
+    const Renaming renaming{folder.Path("waiting"), folder.Path("started")};
+    const FolderLock held(folder.Path());
+
+    EXPECT_EQ(ErrorOf([&] { StartRenaming("child", {}, WindowStyle::None, renaming); }), err::kFileAccess);
+    EXPECT_EQ(ErrorOf([&] { FolderLock(folder.Path(), std::chrono::milliseconds(50)); }), err::kFileAccess);
+    EXPECT_TRUE(QFile::exists(renaming.from));
+    EXPECT_FALSE(QFile::exists(renaming.to) || QFile::exists(folder.Path("child.args")));
 }
 
 TEST(InstanceLock, HasOneHolderAtATimeAndDoesNotPassToChildren)
