@@ -1,0 +1,50 @@
+// handover RACE...: in the current directory, hands over two bets on each race as OK in 印より投票 does, one race after
+// another, into temp/. It prints "ready", then each race and what its hand-over gave: Started, NoAddin, Failed,
+// Undecided or NotStored.
+
+#include "app/Guard.h"
+#include "app/mdlQVCommon.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/os/Process.h"
+#include "support/Headless.h"
+#include "tools/MarkBets.h"
+#include "tools/mdlQVtoKaime.h"
+
+#include <QDir>
+
+#include <iostream>
+
+#include <sys/file.h>
+
+int main(int argc, char** argv)
+{
+    using namespace qv;
+
+    const auto application = test::HeadlessApplication(argc, argv);
+    gAppDir = QDir::currentPath() + '/';
+    GetIniFile();
+    InterceptMessages([](const Message& message) -> bool {
+        std::cerr << message.text.toStdString() << '\n';
+        EndProgram(EXIT_FAILURE);
+    });
+
+    // Programs started from here inherit standard input, so this lock lasts until the last of them has ended.
+    if (!std::freopen("running", "a+", stdin) || ::flock(fileno(stdin), LOCK_SH) != 0)
+        return EXIT_FAILURE;
+    std::cout << "ready" << std::endl;
+
+    const char* results[] = {"Started", "NoAddin", "Failed", "Undecided"};
+    for (int race = 1; race < argc; ++race) {
+        const RaceKey key = QString(argv[race]).rightJustified(8, u'0');
+        auto result = HandOverResult::NoAddin;
+        const bool stored = Guard("handover", [&] {
+            result = ExecBetHandOver(
+                [&] {
+                    StoreBets(key, {{BetType::Quinella, "0102"}, {BetType::Quinella, "0103"}});
+                },
+                gAppDir + "temp/");
+        });
+        std::cout << argv[race] << ' ' << (stored ? results[static_cast<int>(result)] : "NotStored") << std::endl;
+    }
+    return EXIT_SUCCESS;
+}
