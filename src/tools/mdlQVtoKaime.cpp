@@ -211,7 +211,7 @@ std::vector<std::pair<QString, KaimeClass::Slot>> BetsIn(const QString& file)
 /// the bets that still wait, in the table as it was before this hand-over's bets (up to `lastRow`) or in a file taken
 /// here, stay there, and the others are taken: a file of bets never goes unsent.
 QStringList TakeWaitingFiles(std::vector<RaceBets>& races, const QString& folder, qint64 round,
-                             const Database& exchange, qint64 lastRow)
+                             const Database& exchange, qint64 lastRow, qint64& highest)
 {
     QStringList counting;
     QStringList others;
@@ -220,6 +220,7 @@ QStringList TakeWaitingFiles(std::vector<RaceBets>& races, const QString& folder
         if (!waiting.hasMatch())
             continue;
         const qint64 number = waiting.captured(1).toLongLong();
+        highest = std::max(highest, number);
         if (number == round) {
             counting += folder + name;
         } else if (round != 0 && number == round + 1) {
@@ -268,11 +269,13 @@ Move MakeKaimeFile(const Database& exchange, const QString& folder, qint64 lastR
     exchange.Execute("DELETE FROM T分析結果テーブル WHERE 0");
     Recordset version = exchange.OpenRecordset("SELECT user_version FROM pragma_user_version");
     const auto round = static_cast<qint64>(version[0].Number());
-    const qint64 next = round < 0 || round >= INT_MAX ? 1 : round + 1;
 
     Move move;
     std::vector<RaceBets> races;
-    move.takenFiles = TakeWaitingFiles(races, folder, round, exchange, lastRow);
+    // Above every waiting file's number too, so that after a reset no new file is taken for an old one.
+    qint64 highest = round;
+    move.takenFiles = TakeWaitingFiles(races, folder, round, exchange, lastRow, highest);
+    const qint64 next = highest < 0 || highest >= INT_MAX ? 1 : highest + 1;
     AddBets(races, exchange.OpenRecordset("SELECT レースキー, 種類, 買い目 FROM T分析結果テーブル WHERE " + kIsBet +
                                           " ORDER BY rowid"));
     exchange.Execute("DELETE FROM T分析結果テーブル WHERE " + kIsBet);
