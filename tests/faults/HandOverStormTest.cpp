@@ -174,6 +174,15 @@ public:
         }
     }
 
+    /// Also once it has ended, since a start that it made may still hold its output.
+    bool HasEnded()
+    {
+        if (const pid_t got = reaped_ ? 0 : ::waitpid(pid_, nullptr, WNOHANG);
+            got == pid_ || (got < 0 && errno == ECHILD))
+            reaped_ = true; // or by the one that followed it
+        return reaped_;
+    }
+
     void Kill() const
     {
         if (!reaped_)
@@ -297,18 +306,21 @@ exec 9>>received; flock 9; cat "$file" >&9 && basename "$file" >> got)");
         std::map<QString, QString> results;
         QElapsedTimer clock;
         clock.start();
-        while (true) {
-            const auto left = life != kWholeLife ? std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                       life - std::chrono::nanoseconds(clock.nsecsElapsed()))
-                                                 : 60'000ms;
+        for (bool ended = false;;) {
+            auto left = 200ms;
+            if (life != kWholeLife)
+                left = std::min(left, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                          life - std::chrono::nanoseconds(clock.nsecsElapsed())));
             if (left <= 0ms)
                 break;
-            const auto line = viewer.Line(std::max(left, 1ms));
-            if (!line)
-                break;
-            const QStringList words = line->split(u' ');
-            if (words.size() == 2)
-                results[words[0]] = words[1];
+            if (const auto line = viewer.Line(left)) {
+                if (const QStringList words = line->split(u' '); words.size() == 2)
+                    results[words[0]] = words[1];
+            } else if (ended) {
+                break; // and all that it wrote has been read
+            } else {
+                ended = viewer.HasEnded();
+            }
         }
         viewer.Kill();
         viewer.Reap();
