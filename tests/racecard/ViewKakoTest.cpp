@@ -1,4 +1,5 @@
 #include "app/mdlQVCommon.h"
+#include "platform/engine/FileId.h"
 #include "racecard/MainWindow.h"
 
 #include <QApplication>
@@ -49,6 +50,7 @@ TEST_F(FiveRuns, EachDoubleClickOpensACardOfThatRowsRunnerWhichStaysAsItIs)
     ChooseRace(*view, kRace2Name);
 
     ASSERT_EQ(Cards().size(), 2);
+    EXPECT_FALSE(IsOpenAnywhere(*IdOfFile(gQVDB))) << "a card holds no database while it shows";
     for (const QWidget* card : Cards()) {
         EXPECT_TRUE(card->isVisible());
         EXPECT_EQ(card->windowTitle(), "アオバノカゼ - 過去５走詳細データ");
