@@ -127,12 +127,14 @@ TEST_F(Modules, IconsWithoutTheirModuleAreToldAtAScaleThatTheBuildDidNotDraw)
     const Desktop scaled;
     const Child viewer = scaled.Start(CopyWithout("qv_svg.so"));
 
+    // Logged before the message waits for the user, who may never answer it.
     ASSERT_TRUE(scaled.ShowsOnly({kFirstCard, kAppTitle}));
+    const QString missing = folder.Path("copy/qv_svg.so");
+    ASSERT_THAT(EntriesOf(folder, missing), SizeIs(1)) << folder.Log().join('\n');
+    EXPECT_TRUE(EntriesOf(folder, missing).first().contains("\tIcon\t53\t"));
     scaled.Press(kAppTitle, {"Return"});
     EXPECT_TRUE(scaled.ShowsOnly({kFirstCard}));
-    const QString missing = folder.Path("copy/qv_svg.so");
-    ASSERT_TRUE(WaitFor([&] { return EntriesOf(folder, missing).size() == 1; })) << folder.Log().join('\n');
-    EXPECT_TRUE(EntriesOf(folder, missing).first().contains("\tIcon\t53\t"));
+    EXPECT_THAT(EntriesOf(folder, missing), SizeIs(1));
     EXPECT_THAT(FromTheBuild(viewer), IsEmpty());
 }
 

@@ -25,15 +25,16 @@ namespace {
 
 std::function<void(const Error&)> iconFailure;
 
-/// An icon is drawn while its window is painted, perhaps on another thread, which is no time for a message.
+/// An icon is drawn while its window is painted, which is no time for a message. The log hears of it before the
+/// message waits for the user.
 void TellLater(const ModuleMissing& missing)
 {
     QMetaObject::invokeMethod(
         qApp,
         [missing] {
-            MsgBoxIn(QApplication::activeWindow(), missing.Description(), MsgIcon::Exclamation);
             if (iconFailure)
                 iconFailure(missing);
+            MsgBox(missing.Description(), MsgIcon::Exclamation);
         },
         Qt::QueuedConnection);
 }

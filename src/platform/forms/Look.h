@@ -38,7 +38,7 @@ struct TextFont {
 /// blank, and a message in the active window says so once.
 QIcon Icon(const QString& name);
 
-/// Hears of that failure, too, once the message has been shown.
+/// Hears of that failure, too, as the message is shown.
 void OnIconFailure(std::function<void(const Error&)> listener);
 
 QColor ToQColor(Colour colour);
