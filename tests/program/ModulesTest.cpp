@@ -120,18 +120,30 @@ TEST_F(Modules, PrintingWithoutItsModuleNamesTheFileOnce)
     EXPECT_THAT(FromTheBuild(viewer), IsEmpty());
 }
 
-TEST_F(Modules, IconsWithoutTheirModuleAreToldAtAScaleThatTheBuildDidNotDraw)
+TEST_F(Modules, IconsWhoseModuleCannotLoadAreToldAtAScaleThatTheBuildDidNotDraw)
 {
+    // The module is there, but not the Qt library that it needs, of which alone the loader speaks.
+    const QString program = CopyWithout("qv_svg.so");
+    QFile built(BuiltProgram("qv_svg.so"));
+    ASSERT_TRUE(built.open(QIODevice::ReadOnly));
+    QByteArray module = built.readAll();
+    ASSERT_TRUE(module.contains("libQt6Svg.so.6"));
+    QFile copied("copy/qv_svg.so");
+    ASSERT_TRUE(copied.open(QIODevice::WriteOnly));
+    copied.write(module.replace("libQt6Svg.so.6", "libQt6Sxg.so.6"));
+    copied.close();
+
     qputenv("QT_SCALE_FACTOR", "1.25"); // the toolbar's icons at 20 pixels
     const auto unscaled = qScopeGuard([] { qunsetenv("QT_SCALE_FACTOR"); });
     const Desktop scaled;
-    const Child viewer = scaled.Start(CopyWithout("qv_svg.so"));
+    const Child viewer = scaled.Start(program);
 
     // Logged before the message waits for the user, who may never answer it.
     ASSERT_TRUE(scaled.ShowsOnly({kFirstCard, kAppTitle}));
     const QString missing = folder.Path("copy/qv_svg.so");
     ASSERT_THAT(EntriesOf(folder, missing), SizeIs(1)) << folder.Log().join('\n');
-    EXPECT_TRUE(EntriesOf(folder, missing).first().contains("\tIcon\t53\t"));
+    EXPECT_THAT(EntriesOf(folder, missing).first().toStdString(),
+                AllOf(HasSubstr("\tIcon\t53\t"), HasSubstr(missing.toStdString() + ": libQt6Sxg.so.6: cannot open")));
     scaled.Press(kAppTitle, {"Return"});
     EXPECT_TRUE(scaled.ShowsOnly({kFirstCard}));
     EXPECT_THAT(EntriesOf(folder, missing), SizeIs(1));

@@ -42,7 +42,9 @@ Outcome Load(const QString& fileName)
     for (const QString& path : Places(fileName)) {
         if (void* module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL))
             return {module};
-        reasons << LoaderSays();
+        // Of a library that the module needs, the loader names that library alone.
+        const QString reason = LoaderSays();
+        reasons << (reason.startsWith(path) ? reason : path + ": " + reason);
     }
     return {nullptr, reasons.join(u'\n')};
 }
