@@ -21,7 +21,7 @@ namespace {
 using namespace rules;
 
 constexpr int kWidthUnitPerPoint = 13; // in twips
-constexpr int kHeaderLines = 4; ///< On every tab alike, so that the runners' rows keep their places.
+constexpr int kHeaderLines = 4;        ///< On every tab alike, so that the runners' rows keep their places.
 
 /// A stored size that is no positive number would make every column 0 wide: the card is shown at the default size
 /// instead, and the stored value is logged once for as long as it stays.
