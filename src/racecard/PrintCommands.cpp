@@ -1,5 +1,6 @@
 #include "racecard/PrintCommands.h"
 
+#include "app/Guard.h"
 #include "app/mdlQVCommon.h"
 #include "db/mdlKTAccess.h"
 #include "grid/frmQVPreview.h"
@@ -85,6 +86,8 @@ void mnuUser_Click(frmQVView& view)
 void mnuPreview_Click(frmQVView& view)
 {
     SetPrintSetting(view);
+    // Without Qt PrintSupport the preview still shows the printout, on A4, once the user has been told why.
+    Guard("mnuPreview_Click", [&] { ShowingFailure(view, RequirePrintSupport); });
     ShowingFailure(view, [&] { frmQVPreview(view.sprData.Cells(), view.sprData.printOptions, &view).exec(); });
 }
 

@@ -112,11 +112,11 @@ TEST_F(Modules, PrintingWithoutItsModuleNamesTheFileOnce)
     EXPECT_THAT(EntriesOf(folder, missing).first().toStdString(),
                 AllOf(HasSubstr("\tmnuPrint_Click\t53\t"), HasSubstr(missing.toStdString() + ": cannot open")));
 
-    // Each command that fails is logged, and told once; the preview shows no pages that could not be printed.
+    // Each command is logged, and told once; the preview still shows the printout, on A4.
     desktop.Press(kMain, {"alt+f", "v"});
     EXPECT_TRUE(WaitFor([&] { return EntriesOf(folder, missing).size() == 2; })) << folder.Log().join('\n');
     EXPECT_TRUE(EntriesOf(folder, missing).last().contains("\tmnuPreview_Click\t"));
-    EXPECT_TRUE(desktop.ShowsOnly({kMain}));
+    EXPECT_TRUE(desktop.ShowsOnly({kMain, "印刷プレビュー"}));
     EXPECT_THAT(FromTheBuild(viewer), IsEmpty());
 }
 

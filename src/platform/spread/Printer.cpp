@@ -45,9 +45,19 @@ void PrintSheet(const Sheet& sheet, const PrintOptions& options)
 QPageSize PrinterPaper()
 {
     QPageSize paper;
-    if (!interceptor)
-        ModuleFunction<DefaultPrinterPaper>(QV_PRINT_NAME, kDefaultPrinterPaper)(paper);
+    try {
+        if (!interceptor)
+            ModuleFunction<DefaultPrinterPaper>(QV_PRINT_NAME, kDefaultPrinterPaper)(paper);
+    } catch (const ModuleMissing&) {
+        // as without a printer: the command that asked has told why
+    }
     return paper.isValid() ? paper : QPageSize(QPageSize::A4);
+}
+
+void RequirePrintSupport()
+{
+    if (!interceptor)
+        ModuleSymbol(QV_PRINT_NAME, kDefaultPrinterPaper);
 }
 
 void InterceptPrinter(std::function<QString()> nextFile)
