@@ -153,10 +153,7 @@ void WatchDialog::ChooseColour(Colour& shown, Colour& ofThisRun)
 
 void WatchDialog::ShowColours()
 {
-    QPalette palette = cmbCheck->palette();
-    palette.setColor(QPalette::Text, ToQColor(colours_.fore));
-    palette.setColor(QPalette::Base, ToQColor(colours_.back));
-    cmbCheck->setPalette(palette);
+    SetFieldColours(*cmbCheck, colours_.fore, colours_.back);
 }
 
 bool WatchDialog::Validate()

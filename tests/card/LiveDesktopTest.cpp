@@ -3,9 +3,11 @@
 #include "platform/forms/Look.h"
 #include "support/ProgramFolder.h"
 #include "support/Widgets.h"
+#include "tools/WatchDialog.h"
 #include "tools/frmQVHarai.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -72,6 +74,14 @@ TEST(LiveDesktop, ColoursAndStyleFollowAChangeWhileTheWindowsShow)
     frmQVHarai::Open(TableFamily::T, "06195211", "2019/12/08 中山11R");
     QWidget* payouts = ShownWindow("frmQVHarai");
     ASSERT_TRUE(payouts);
+    // A watched race whose label is blue on yellow, in its dialog.
+    FieldRecord race;
+    race.SetItem("チェック", "勝負");
+    race.SetItem("ユーザメモ", "%FC{16711680}%BC{65535}%AD{20191201}%ED{20191202}");
+    frmQVCheckRace watch(TableFamily::T, "06195211", race, {}, nullptr);
+    watch.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&watch));
+    QWidget& label = *Find<QComboBox>(watch, "cmbCheck").lineEdit();
 
     // The header line's box, at its right end, past the text; each header of a bet type at its top left.
     QWidget& line = Find(band, "Shape1");
@@ -90,6 +100,9 @@ TEST(LiveDesktop, ColoursAndStyleFollowAChangeWhileTheWindowsShow)
             EXPECT_EQ(seen.fill.name(), ToQColor(colour).name()) << name.toStdString() << ' ' << when;
             EXPECT_GE(seen.contrast, kTextContrast) << name.toStdString() << ' ' << when;
         }
+        const QImage field = label.grab().toImage();
+        EXPECT_EQ(field.pixelColor(field.width() - 3, field.height() / 2).name(), "#ffff00") << when;
+        EXPECT_EQ(label.palette().color(QPalette::Text).name(), "#0000ff") << when;
     };
     lookOk("at first");
     // Another style than the one that draws now: the settings at hand are the tool's own, or what a broken run left.

@@ -19,6 +19,8 @@
 #include <cstring>
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -145,6 +147,7 @@ public:
     std::optional<QColor> ink;    ///< Text in that very colour,
     std::optional<Colour> accent; ///< or in a shade of it that reads on what lies behind.
     std::optional<QColor> back;
+    std::optional<std::pair<QColor, QColor>> field; ///< Text and base of an edit field alone
 
     void Apply() const
     {
@@ -160,6 +163,10 @@ public:
             set({QPalette::Window, QPalette::Base}, *back);
         if (ink)
             set({QPalette::WindowText, QPalette::Text}, *ink);
+        if (field) {
+            palette.setColor(QPalette::Text, field->first);
+            palette.setColor(QPalette::Base, field->second);
+        }
         if (accent) {
             const QColor background = back ? *back : Behind(control);
             set({QPalette::WindowText, QPalette::Text},
@@ -286,6 +293,21 @@ void SetBackColor(QWidget& control, Colour colour)
     own.back = ToQColor(colour);
     own.Apply();
     control.setAutoFillBackground(true);
+}
+
+void SetFieldColours(QWidget& field, Colour text, Colour base)
+{
+    // The desktop gives the edit inside an editable list a palette of its own, which then no longer takes the list's.
+    std::vector<QWidget*> parts{&field};
+    for (QWidget* part : field.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!part->isWindow())
+            parts.push_back(part);
+    }
+    for (QWidget* part : parts) {
+        OwnColours& own = OwnColours::Of(*part);
+        own.field = {ToQColor(text), ToQColor(base)};
+        own.Apply();
+    }
 }
 
 void SetAccentColor(QWidget& control, Colour colour)

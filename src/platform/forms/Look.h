@@ -50,6 +50,8 @@ const QStyle& DrawingStyle(const QStyle& style);
 /// Gives a control its own colours, whatever the desktop's theme, now and after the theme changes.
 void SetForeColor(QWidget& control, Colour colour);
 void SetBackColor(QWidget& control, Colour colour);
+/// The same for the text and the field of an edit box or an editable list, which leave their frame as it is.
+void SetFieldColours(QWidget& field, Colour text, Colour base);
 
 /// Colours text that the program colours for itself: a shade of the colour that reads on the background behind the
 /// control, whatever the desktop's theme, now and after the theme changes.
