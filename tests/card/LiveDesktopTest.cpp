@@ -105,25 +105,35 @@ TEST(LiveDesktop, ColoursAndStyleFollowAChangeWhileTheWindowsShow)
         EXPECT_EQ(label.palette().color(QPalette::Text).name(), "#0000ff") << when;
     };
     lookOk("at first");
-    // Another style than the one that draws now: the settings at hand are the tool's own, or what a broken run left.
-    const bool fusion = DrawingStyle(*QApplication::style()).inherits("QFusionStyle");
-    const QString style = fusion ? "Windows" : "Fusion";
-
-    // A larger font, dark colours and another style, all at once. The colours lie beside the settings.
-    const int points = QApplication::font().pointSize() + 3;
-    Replace(settings, QString("[Appearance]\ncustom_palette=true\ncolor_scheme_path=%1\nstyle=%2\n"
-                              "[Fonts]\ngeneral=\"Monapo,%3,-1,5,400,0,0,0,0,0,0,0,0,0,0,1\"\n")
-                          .arg(QFileInfo(settings).dir().filePath("dark.conf"), style)
-                          .arg(points)
-                          .toUtf8());
+    // Each change is one of font, colours and style at once, from light to dark and back. The settings at hand are
+    // the tool's own, or what a broken run left: the first change is to another style than the one that draws now.
     const auto restore = qScopeGuard([&] { Replace(settings, before); });
-    ASSERT_TRUE(WaitFor([&] { return QApplication::font().pointSize() == points; }));
-    QTest::qWait(50); // what the change set going
+    const int points = QApplication::font().pointSize();
+    const bool fusion = DrawingStyle(*QApplication::style()).inherits("QFusionStyle");
+    const struct {
+        bool dark;
+        bool fusion;
+        int points;
+    } changes[] = {{false, !fusion, points + 3}, {true, fusion, points}, {false, !fusion, points + 3}};
+    for (const auto& change : changes) {
+        const QString colours =
+            change.dark ? "custom_palette=true\ncolor_scheme_path=" + QFileInfo(settings).dir().filePath("dark.conf")
+                        : "custom_palette=false";
+        Replace(settings, QString("[Appearance]\n%1\nstyle=%2\n"
+                                  "[Fonts]\ngeneral=\"Monapo,%3,-1,5,400,0,0,0,0,0,0,0,0,0,0,1\"\n")
+                              .arg(colours, change.fusion ? "Fusion" : "Windows")
+                              .arg(change.points)
+                              .toUtf8());
+        const QString when =
+            QString("after the change to %1 %2 points").arg(change.dark ? "dark" : "light").arg(change.points);
+        ASSERT_TRUE(WaitFor([&] { return QApplication::font().pointSize() == change.points; })) << qPrintable(when);
+        QTest::qWait(50); // what the change set going
 
-    EXPECT_EQ(QApplication::palette().color(QPalette::Window).name(), "#222020");
-    const QStyle& drawing = DrawingStyle(*QApplication::style());
-    EXPECT_EQ(drawing.inherits("QFusionStyle"), !fusion) << drawing.metaObject()->className();
-    lookOk("after the change");
+        EXPECT_EQ(QApplication::palette().color(QPalette::Window).name() == "#222020", change.dark) << qPrintable(when);
+        const QStyle& drawing = DrawingStyle(*QApplication::style());
+        EXPECT_EQ(drawing.inherits("QFusionStyle"), change.fusion) << drawing.metaObject()->className();
+        lookOk(qPrintable(when));
+    }
 }
 
 } // namespace
