@@ -5,6 +5,7 @@
 #include "db/Racing.h"
 #include "db/mdlKTAccess.h"
 #include "ext/BetType.h"
+#include "platform/engine/Failure.h"
 #include "platform/engine/FileId.h"
 #include "platform/engine/Workspace.h"
 #include "platform/os/Clock.h"
@@ -334,7 +335,7 @@ QString MismatchOfRegistered()
     return differ ? kMismatch.arg(linked, QFileInfo(handed).absoluteFilePath()) : QString();
 }
 
-/// Runs `body`; a failure is logged and its description given, else nothing.
+/// Runs `body`; a failure is logged and its cause given, in words of ours, else nothing.
 template <typename Body>
 QString Attempt(Body&& body)
 {
@@ -344,7 +345,7 @@ QString Attempt(Body&& body)
     } catch (const std::exception& failure) {
         const Error error = AsError(failure);
         gLog.WriteLog(error, "ExecBetHandOver");
-        return error.Description();
+        return Cause(error);
     }
 }
 

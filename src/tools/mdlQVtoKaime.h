@@ -26,7 +26,7 @@ QString ExchangeMismatch();
 ///
 /// A failure of `store` or of the commit, or an ExchangeMismatch, is an Error: nothing is stored then, and nothing
 /// started. A failure of the hand-over itself is logged and gives Failed, or Undecided, with `store`'s work committed,
-/// and its description in `trouble`.
+/// and its cause in `trouble`, in words of ours.
 HandOverResult ExecBetHandOver(const std::function<void()>& store = {}, const QString& folder = HandOverDir(),
                                QString* trouble = nullptr);
 

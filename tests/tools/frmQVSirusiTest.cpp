@@ -156,6 +156,27 @@ TEST_F(MarksDialog, TheUserIsToldWhetherBetsThatDidNotLeaveAreKept)
                                testing::HasSubstr("プログラムが見つかりません")));
 }
 
+/// A failure of the engine after the bets were stored is told in our words; SQLite's go to the log.
+TEST_F(MarksDialog, BetsKeptAfterTheEngineFailedAreToldInWordsOfOurs)
+{
+    const QString file = RegisterAddIn();
+    EXPECT_THAT(Use([&](QWidget& dialog) {
+                    DefaultWorkspace()
+                        .OpenDatabase(folder.Path("data/wexo_this.mdb"))
+                        .ExecuteScript("CREATE TRIGGER damaged BEFORE DELETE ON T分析結果テーブル "
+                                       "BEGIN DELETE FROM gone; END");
+                    Click(dialog, "cmdOK");
+                }),
+                ElementsAre("4:0205", "4:0507"));
+    EXPECT_FALSE(QFile::exists(file) || QFile::exists(folder.Path("received")));
+    ASSERT_EQ(folder.messages.size(), 1U);
+    EXPECT_THAT(folder.messages[0].text.toStdString(),
+                testing::AllOf(testing::HasSubstr("次回の投票で一緒に渡されます"),
+                               testing::HasSubstr("ファイルが壊れているか、このプログラムのファイルではありません"),
+                               testing::Not(testing::HasSubstr("no such table"))));
+    EXPECT_THAT(folder.Log().join('\n').toStdString(), testing::HasSubstr("no such table"));
+}
+
 TEST_F(MarksDialog, BetsAreRefusedWhenTheDataFolderHasNoExchangeFile)
 {
     const QString file = RegisterAddIn();
