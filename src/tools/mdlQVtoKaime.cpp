@@ -433,8 +433,9 @@ HandOverResult ExecBetHandOver(const std::function<void()>& store, const QString
     failure = Attempt([&] {
         result =
             ShellBetAddin(ready->command, *move) == Start::Done ? HandOverResult::Started : HandOverResult::Undecided;
+        // Not "cannot start": it may yet.
         if (result == HandOverResult::Undecided)
-            throw Error(err::kFileAccess, StartTrouble("起動が終わりません"));
+            throw Error(err::kFileAccess, "投票アドインの起動が終わりません: " + gAddinInfo.Item("パス"));
     });
     return give(result);
 }

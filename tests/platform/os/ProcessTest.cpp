@@ -9,6 +9,9 @@
 #include <gmock/gmock.h>
 
 #include <fcntl.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <optional>
 #include <thread>
@@ -114,6 +117,39 @@ TEST(Process, AStartThatCannotHaveTheFolderGivesUpAndLeavesTheFileAsItWas)
     EXPECT_EQ(ErrorOf([&] { FolderLock(folder.Path(), std::chrono::milliseconds(50)); }), err::kFileAccess);
     EXPECT_TRUE(QFile::exists(renaming.from));
     EXPECT_FALSE(QFile::exists(renaming.to) || QFile::exists(folder.Path("child.args")));
+}
+
+/// Stopped while it waits for the folder, as a debugger or a suspended machine may stop it.
+TEST(Process, AStartThatDoesNotComeToItsEndIsUndecidedAndRenamesOnlyWhenItGoesOn)
+{
+    const TempFolder folder;
+    folder.AddProgram("child", R"(cat "$1" > seen)");
+    folder.Write("waiting", "bets");
+    const Renaming renaming{folder.Path("waiting"), folder.Path("started")};
+    std::optional<FolderLock> held(folder.Path());
+    const auto read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    pid_t start = 0;
+    std::thread stopper([&] {
+        const QString children = "/proc/self/task/" + QString::number(::getpid()) + "/children";
+        ASSERT_TRUE(WaitFor([&] { return (start = read(children).trimmed().toInt()) > 0; }));
+        ::kill(start, SIGSTOP);
+        ASSERT_TRUE(
+            WaitFor([&] { return read("/proc/" + QString::number(start) + "/stat").split(' ').value(2) == "T"; }));
+        held.reset();
+    });
+
+    EXPECT_EQ(StartRenaming("child", {renaming.to}, WindowStyle::None, renaming), Start::Undecided);
+    stopper.join();
+    EXPECT_TRUE(QFile::exists(renaming.from));
+    EXPECT_FALSE(QFile::exists(renaming.to) || QFile::exists(folder.Path("child.args")));
+
+    ::kill(start, SIGCONT);
+    EXPECT_THAT(folder.ArgumentsOf("child"), testing::ElementsAre(renaming.to));
+    EXPECT_EQ(folder.Read("seen"), "bets");
+    EXPECT_FALSE(QFile::exists(renaming.from));
 }
 
 TEST(InstanceLock, HasOneHolderAtATimeAndDoesNotPassToChildren)
