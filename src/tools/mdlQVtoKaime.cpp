@@ -171,16 +171,6 @@ QString BetId(const QString& key, const KaimeClass::Slot& slot)
     return id;
 }
 
-/// Counts `id` off `counts`; false when it was not there.
-bool CountOff(BetCounts& counts, const QString& id)
-{
-    const auto found = counts.find(id);
-    if (found == counts.end() || found.value() == 0)
-        return false;
-    --found.value();
-    return true;
-}
-
 /// A file's bets by race, that the add-in has not had: the file is renamed so that its start, should it still come,
 /// fails, and it is one of the `taken`.
 void TakeFile(QString file, std::vector<RaceBets>& races, const std::vector<std::pair<QString, KaimeClass::Slot>>& bets,
@@ -209,8 +199,8 @@ std::vector<std::pair<QString, KaimeClass::Slot>> BetsIn(const QString& file)
 /// the folder's lock. A file counts when the exchange file's header holds its number, `round`: its hand-over
 /// committed. One numbered `round` + 1 is of a hand-over that never committed, whose bets stayed where they were;
 /// it goes. Of any other file, which the header can no longer tell about, since another program replaced or reset it,
-/// the bets that still wait, in the table as it was before this hand-over's bets (up to `lastRow`) or in a file taken
-/// here, stay there, and the others are taken: a file of bets never goes unsent.
+/// the bets that still wait, in the table as it was before this hand-over's bets (up to `lastRow`), or go already, from
+/// a file taken here, stay there, and the others are taken: a file of bets never goes unsent.
 QStringList TakeWaitingFiles(std::vector<RaceBets>& races, const QString& folder, qint64 round,
                              const Database& exchange, qint64 lastRow, qint64& highest)
 {
@@ -247,15 +237,20 @@ QStringList TakeWaitingFiles(std::vector<RaceBets>& races, const QString& folder
          !rows.Eof(); rows.MoveNext())
         ++waiting[BetId(rows["レースキー"].Text(), BetSlot(rows["種類"].Text(), rows["買い目"].Text()))];
     for (const QString& file : others) {
+        // What already goes stays counted: an older file that a newer one took holds the same bets again.
         auto bets = BetsIn(file);
-        std::erase_if(bets, [&](const auto& bet) { return CountOff(waiting, BetId(bet.first, bet.second)); });
+        BetCounts inFile;
+        std::erase_if(bets, [&](const auto& bet) {
+            const QString id = BetId(bet.first, bet.second);
+            return ++inFile[id] <= waiting.value(id);
+        });
+        for (auto count = inFile.cbegin(); count != inFile.cend(); ++count)
+            waiting[count.key()] = std::max(waiting.value(count.key()), count.value());
         if (bets.empty()) {
             if (!QFile::remove(file))
                 throw Error(err::kFileAccess, "ファイルを削除できません: " + file);
             continue;
         }
-        for (const auto& [key, slot] : bets)
-            ++waiting[BetId(key, slot)];
         TakeFile(file, races, bets, taken);
     }
     return taken;

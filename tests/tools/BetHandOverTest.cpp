@@ -256,6 +256,41 @@ TEST_F(BetHandOver, AWaitingFileThatTheHeaderNoLongerTellsAboutGoesByItsBets)
     EXPECT_THAT(TempFiles(), ElementsAre("QV_191208143005.pnq"));
 }
 
+/// As hand-overs killed before their commit leave them, one after another, each taking what the one before left: after
+/// a reset of the header, and where the header tells but the files are numbered above the one after it. The bets of a
+/// file that a later one took go once, however many files hold them.
+TEST_F(BetHandOver, BetsThatSeveralWaitingFilesHoldGoOnce)
+{
+    const struct {
+        int header;
+        QStringList files;
+    } cases[] = {
+        {0, {"QV_191208120000.pnq.1~", "QV_191208120001.pnq.2"}},
+        {5, {"QV_191208110000.pnq.5~", "QV_191208120000.pnq.7~", "QV_191208120001.pnq.8"}},
+    };
+    for (const auto& test : cases) {
+        SetHeader(test.header);
+        QByteArrayList bets;
+        if (test.header != 0) {
+            bets += "40102"; // of the hand-over that committed last, which every later one took
+            folder.Write("my temp/" + test.files.front(), Record("05195211", kTokyo11, bets));
+        }
+        Add("05195211", "4", "0105");
+        for (qsizetype file = test.header != 0; file < test.files.size(); ++file) {
+            bets += "4020" + QByteArray::number(file + 6);
+            folder.Write("my temp/" + test.files[file], Record("05195211", kTokyo11, bets + QByteArrayList{"40105"}));
+        }
+        EXPECT_EQ(HandOver(), HandOverResult::Started);
+        folder.ArgumentsOf("bet addin.exe");
+        EXPECT_EQ(folder.Read("received"), Record("05195211", kTokyo11, bets + QByteArrayList{"40105"}))
+            << "header " << test.header;
+        EXPECT_THAT(TempFiles(), ElementsAre("QV_191208143005.pnq"));
+        QFile::remove(folder.Path("received"));
+        QFile::remove(folder.Path("bet addin.exe.args"));
+        QFile::remove(folder.Path(kFile));
+    }
+}
+
 TEST_F(BetHandOver, KeepsTheBetsWhenTheFileCannotBeWritten)
 {
     Add("05195211", "4", "0105");
