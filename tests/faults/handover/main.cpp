@@ -4,32 +4,19 @@
 
 #include "app/Guard.h"
 #include "app/mdlQVCommon.h"
-#include "platform/forms/MsgBox.h"
-#include "platform/os/Process.h"
+#include "faults/child/ViewerChild.h"
 #include "support/Headless.h"
 #include "tools/MarkBets.h"
 #include "tools/mdlQVtoKaime.h"
 
-#include <QDir>
-
 #include <iostream>
-
-#include <sys/file.h>
 
 int main(int argc, char** argv)
 {
     using namespace qv;
 
     const auto application = test::HeadlessApplication(argc, argv);
-    gAppDir = QDir::currentPath() + '/';
-    GetIniFile();
-    InterceptMessages([](const Message& message) -> bool {
-        std::cerr << message.text.toStdString() << '\n';
-        EndProgram(EXIT_FAILURE);
-    });
-
-    // Programs started from here inherit standard input, so this lock lasts until the last of them has ended.
-    if (!std::freopen("running", "a+", stdin) || ::flock(fileno(stdin), LOCK_SH) != 0)
+    if (!test::StartAsViewer())
         return EXIT_FAILURE;
     std::cout << "ready" << std::endl;
 
