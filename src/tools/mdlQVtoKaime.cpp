@@ -334,14 +334,8 @@ QString MismatchOfRegistered()
 template <typename Body>
 QString Attempt(Body&& body)
 {
-    try {
-        body();
-        return {};
-    } catch (const std::exception& failure) {
-        const Error error = AsError(failure);
-        gLog.WriteLog(error, "ExecBetHandOver");
-        return Cause(error);
-    }
+    const std::optional<Error> failure = GuardFailure("ExecBetHandOver", std::forward<Body>(body));
+    return failure ? Cause(*failure) : QString();
 }
 
 /// Everything that a hand-over needs before it takes the database's write lock: the folder's lock above all, which a
