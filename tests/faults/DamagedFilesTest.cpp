@@ -22,7 +22,7 @@ const std::pair<QString, QByteArray> kConfiguration[] = {
                               "[QVMngr]\r\nOddsInterval=20\r\nSEDAI=3\r\n")},
     {"QV.INI",
      "[QVView]\r\nFontSize=12\r\n[QVMemo]\r\nEnabled=ON\r\n[QVPrintSetting]\r\nPrintMarginTop=1400\r\n"
-     "PrintMarginLeft=20\r\n[Velmora]\r\nPasswd='#31323334'\r\n[WEXO]\r\nMEMBER_SERVER=http://localhost:1\r\n"},
+     "PrintMarginLeft=20\r\n[Velmora]\r\nPasswd='#31323334'\r\n[WEXO]\r\nMEMBER_SERVER=http://127.0.0.1:1\r\n"},
     {"home/registry.ini", "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\ZEZ98.exe]\n"
                           "@=D:\\Orvanta\\ZEZ98.exe\nPath=D:\\Orvanta\nCount=dword:00000002\n"},
     {"home/settings/QV データビューワ.ini", "[frmQVView_Settings]\nMainLeft=150\nMainTop=300\nMainWidth=12000\n"

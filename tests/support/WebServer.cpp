@@ -6,7 +6,7 @@ namespace qv::test {
 namespace {
 
 constexpr char kScript[] = R"py(
-import base64, http.server, ssl, subprocess, sys, threading, time
+import base64, http.server, ipaddress, ssl, subprocess, sys, threading, time
 answer, certified = sys.argv[1:]
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -26,16 +26,22 @@ class Handler(http.server.BaseHTTPRequestHandler):
         except OSError:
             pass  # the client has hung up
 
+def alternative_name(host):
+    try:
+        return "IP:" + str(ipaddress.ip_address(host))
+    except ValueError:
+        return "DNS:" + host
+
 server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
 if certified:
     subprocess.run(["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes",
-                    "-subj", "/CN=" + certified, "-addext", "subjectAltName=DNS:" + certified,
+                    "-subj", "/CN=" + certified, "-addext", "subjectAltName=" + alternative_name(certified),
                     "-keyout", "key.pem", "-out", "certificate.pem"], check=True, capture_output=True)
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain("certificate.pem", "key.pem")
     server.socket = context.wrap_socket(server.socket, server_side=True)
 threading.Thread(target=server.serve_forever, daemon=True).start()
-print(f"{'https' if certified else 'http'}://localhost:{server.server_port}", flush=True)
+print(f"{'https' if certified else 'http'}://127.0.0.1:{server.server_port}", flush=True)
 sys.stdin.read()  # ends with the test, however that ends
 )py";
 

@@ -71,8 +71,7 @@ TEST(PageFetch, TheTimeOutEndsASilentServerAndOneThatOnlyDrips)
 TEST(PageFetch, TheLoginFollowsARedirectOnlyWithinItsServer)
 {
     WebServer other("send(200, 'page') if path == '/open' else send(401, WWW_Authenticate='Basic realm=\"members\"')");
-    const QString elsewhere = QString(other.Address()).replace("localhost", "127.0.0.1");
-    WebServer site("send(302, Location='" + elsewhere +
+    WebServer site("send(302, Location='" + other.Address() +
                    "' + path[6:] if path.startswith('/moved') else 'moved' + path)");
 
     EXPECT_EQ(Fetch(site.Address() + "/open").page, "page");
@@ -98,7 +97,7 @@ TEST(PageFetch, HttpsNeedsATrustedCertificateOfThatHostAndNeverStepsDown)
 {
     WebServer plain("send(200, 'page')");
     WebServer site("send(302, Location='" + plain.Address() + "') if path == '/down' else send(200, 'page')",
-                   "localhost");
+                   "127.0.0.1");
     WebServer impostor("send(200, 'page')", "other.example");
 
     EXPECT_THAT(Fetch(site.Address()), FailsWith("証明書"));
