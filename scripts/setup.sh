@@ -1,4 +1,9 @@
-# What run.sh and test.sh share. Both source this from the project's root.
+# What the scripts share. They source this from the project's root.
+
+cannot_install() {
+    echo "${0##*/}: cannot install those, as $1" >&2
+    exit 1
+}
 
 # install_packages GROUP...: installs what is missing of those groups of packages.txt.
 install_packages() {
@@ -11,7 +16,14 @@ install_packages() {
     ((${#missing[@]})) || return 0
 
     echo "Installing ${missing[*]}"
-    ((EUID == 0)) || sudo=(sudo)
+    if ((EUID != 0)); then
+        command -v sudo >/dev/null ||
+            cannot_install "there is no sudo: run this as root, install them yourself, or give $(id -un) sudo."
+        # sudo asks on the terminal, if it asks.
+        sudo -n true 2>/dev/null || (: </dev/tty) 2>/dev/null ||
+            cannot_install "sudo wants a password and there is no terminal to ask on: run this from a terminal or as root, or install them yourself."
+        sudo=(sudo)
+    fi
     "${sudo[@]}" apt-get update
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
