@@ -1,6 +1,7 @@
 #include "program/Desktop.h"
 #include "support/TempFolder.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -8,27 +9,45 @@
 namespace qv::test {
 namespace {
 
+/// run.sh builds and starts the project beside it: here a copy of this one's script and setup, in a folder with a
+/// blank and Japanese in its name, on the build of these tests. Other tests use that build meanwhile and it has nothing
+/// to do, so a cmake that only notes what it is asked stands in for the real one.
+class RunScript : public testing::Test {
+protected:
+    RunScript()
+    {
+        QDir().mkpath(project_);
+        EXPECT_TRUE(QFile::copy(QV_SOURCE_DIR "/run.sh", project_ + "/run.sh"));
+        for (const char* name : {"scripts", "packages.txt"})
+            EXPECT_TRUE(QFile::link(QV_SOURCE_DIR "/" + QString(name), project_ + '/' + name));
+        EXPECT_TRUE(QFile::link(QV_BUILD_DIR, project_ + "/build"));
+        folder_.AddProgram("tools/cmake");
+    }
+
+    /// What `env` runs: run.sh with these arguments.
+    QStringList RunScriptWith(const QString& argument) const
+    {
+        return {"PATH=" + folder_.Path("tools") + ':' + qEnvironmentVariable("PATH"), project_ + "/run.sh", argument};
+    }
+
+    const TempFolder folder_;
+    const QString project_ = folder_.Path("ビューワ qv");
+};
+
 // What a newcomer is likely to try first: ./run.sh on a folder of their own, which is not there yet.
-TEST(RunScript, MakesANewFolderAnEmptyProgramFolderAndShowsItsEmptyCard)
+TEST_F(RunScript, MakesANewFolderAnEmptyProgramFolderAndShowsItsEmptyCard)
 {
-    // run.sh builds and starts the project beside it: this one's scripts, on the build of these tests.
-    const TempFolder project;
-    ASSERT_TRUE(QFile::copy(QV_SOURCE_DIR "/run.sh", project.Path("run.sh")));
-    for (const char* name : {"scripts", "packages.txt"})
-        ASSERT_TRUE(QFile::link(QV_SOURCE_DIR "/" + QString(name), project.Path(name)));
-    ASSERT_TRUE(QFile::link(QV_BUILD_DIR, project.Path("build")));
-    const QString folder = project.Path("新しい フォルダ");
+    const QString folder = folder_.Path("新しい フォルダ");
 
     const Desktop desktop;
-    Child script = desktop.Start(project.Path("run.sh"), {folder});
-    QString told = script.WaitForLine();
-    while (!told.startsWith("run.sh:")) // after the build's own lines
-        told = script.WaitForLine();
-    EXPECT_EQ(told, "run.sh: " + folder +
-                        " had no QV.mdb; it is now an empty program folder, as qv-sample FOLDER --empty makes one.");
+    Child script = desktop.Start("env", RunScriptWith(folder));
+    EXPECT_EQ(script.WaitForLine(), "run.sh: " + folder +
+                                        " had no QV.mdb; it is now an empty program folder, as qv-sample FOLDER "
+                                        "--empty makes one.");
 
     EXPECT_TRUE(desktop.ShowsOnly({"WEXOデータ一覧表示"}));
     EXPECT_TRUE(QFile::exists(folder + "/QVViewD.mdb"));
+    EXPECT_EQ(folder_.ArgumentsOf("tools/cmake"), QStringList({"--build", "build", "--target", "QVView", "qv-sample"}));
 }
 
 } // namespace
