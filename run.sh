@@ -11,7 +11,7 @@ fail() {
 
 [[ -n ${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-} ]] ||
     fail "there is no display (DISPLAY is not set). Start the viewer from a desktop; ./test.sh needs none."
-[[ $# -eq 0 || -d $1 || ! -e $1 ]] || fail "$1 is not a folder."
+[[ $# -eq 0 || -n $1 && (-d $1 || ! -e $1) ]] || fail "$1 is not a folder."
 
 root=$(dirname "$(realpath "$0")")
 folder=$(realpath -m "${1:-$root/sample-data}")

@@ -50,5 +50,21 @@ TEST_F(RunScript, MakesANewFolderAnEmptyProgramFolderAndShowsItsEmptyCard)
     EXPECT_EQ(folder_.ArgumentsOf("tools/cmake"), QStringList({"--build", "build", "--target", "QVView", "qv-sample"}));
 }
 
+// An empty name is no folder either: it must not stand for the sample folder, which would be made an empty one.
+TEST_F(RunScript, RefusesAFileOrAnEmptyNameBeforeItBuildsOrMakesAnything)
+{
+    folder_.Write("file", "text");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen"); // a display, as far as run.sh asks
+
+    for (const QString& name : {folder_.Path("file"), QString()}) {
+        Child script("sh", QStringList{"-c", "exec env \"$@\" 2>&1", "-"} + RunScriptWith(name), environment);
+        EXPECT_EQ(script.WaitForLine(), "run.sh: " + name + " is not a folder.");
+        EXPECT_EQ(script.WaitForExit(), 1) << name;
+    }
+    EXPECT_FALSE(QFile::exists(project_ + "/sample-data"));
+    EXPECT_FALSE(QFile::exists(folder_.Path("tools/cmake.args")));
+}
+
 } // namespace
 } // namespace qv::test
