@@ -13,8 +13,9 @@ outline() {
     echo "command lines $(grep -c '^    [^ ]' "$1")"
     grep -oE '\]\([^)]*\)|src="[^"]*"' "$1" | sed -E 's/^(\]\(|src=")/link /; s/[)"]$//' | grep -v README |
         sort -u
-    grep -oE '(^|[ `(])(\./|--|(build|scripts|src|docs|schema|sample-data)/)[-a-zA-Z0-9_./]*' "$1" |
-        sed 's/^[ `(]*/name /' | sort -u
+    # After any character that cannot be part of a name, as Japanese writes 。--option too
+    grep -oE '(^|[^-a-zA-Z0-9_./])(\./|--|(build|scripts|src|docs|schema|sample-data)/)[-a-zA-Z0-9_./]*' "$1" |
+        sed -E 's/^[^-a-zA-Z0-9_./]*/name /' | sort -u
 }
 
 diff --label README.md --label README.ja.md <(outline README.md) <(outline README.ja.md)
