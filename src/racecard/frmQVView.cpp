@@ -33,8 +33,9 @@ namespace {
 constexpr int kRecordTabFrozenCols = 12;
 
 const QString kNoDatabase = "データベースが見つかりません。\r\n%1\r\n"
-                            "プログラムのフォルダで起動してください。空のプログラムのフォルダは"
-                            "「qv-sample フォルダ --empty」で作れます。\r\n"
+                            "プログラムのフォルダで起動してください。\r\n"
+                            "空のプログラムのフォルダは次のコマンドで作れます。\r\n"
+                            "qv-sample フォルダ --empty\r\n"
                             "ファイルができ次第、レースを表示します。";
 
 /// The program's databases that its folder lacks. The program never makes them: an empty one would only stand in the

@@ -149,9 +149,9 @@ TEST_F(EmptyFolder, NamesTheMissingDatabasesMakesNoneAndShowsTheRacesOnceTheFold
     ASSERT_EQ(folder.messages.size(), 1);
     EXPECT_EQ(folder.messages[0].text, "データベースが見つかりません。\r\n" + folder.Path("QV.mdb") + "\r\n" +
                                            folder.Path("QVViewD.mdb") +
-                                           "\r\nプログラムのフォルダで起動してください。空のプログラムのフォルダは"
-                                           "「qv-sample フォルダ --empty」で作れます。\r\n"
-                                           "ファイルができ次第、レースを表示します。");
+                                           "\r\nプログラムのフォルダで起動してください。\r\n"
+                                           "空のプログラムのフォルダは次のコマンドで作れます。\r\n"
+                                           "qv-sample フォルダ --empty\r\nファイルができ次第、レースを表示します。");
     EXPECT_EQ(folder.messages[0].icon, MsgIcon::Exclamation);
     EXPECT_EQ(folder.messages[0].title, kAppTitle);
     EXPECT_TRUE(view->isVisible() && IsEnabled(*view));
