@@ -1,4 +1,5 @@
 #include "racecard/MainWindow.h"
+#include "support/HandOverTurn.h"
 #include "support/OtherProgram.h"
 
 namespace qv::test {
@@ -86,6 +87,7 @@ TEST_F(BetCommands, OkWaitsForAnotherProgramsWritesToTheExchangeFile)
     folder.AddProgram("addin", R"(cat "$2" >> received; rm "$2")");
     folder.Insert("Sアドイン管理", {{"ソフトID", "Pellorin"}, {"パス", folder.Path("addin")}});
     Open(kRace2Name);
+    const HandOverTurn turn;
     const auto ok = [&] {
         WithModal(
             "frmQVSirusi", [&] { Click(*view, "tlbSirusi"); }, [](QWidget& dialog) { Click(dialog, "cmdOK"); });
