@@ -95,7 +95,7 @@ Workspace& SharedWorkspace()
     return *gWorkspace;
 }
 
-Database DBOpn(const QString& path, Flag* ok, bool noCreate)
+Database DBOpn(const QString& path, Flag* ok)
 {
     Database database;
     const std::optional<Error> failure = GuardFailure("DBOpn", [&] {
@@ -104,10 +104,7 @@ Database DBOpn(const QString& path, Flag* ok, bool noCreate)
         } catch (const Error& error) {
             if (error.Number() == err::kLocked)
                 throw Error(err::kLocked, "3050[" + path + "]" + error.Description());
-            if (error.Number() == err::kDatabaseMissing && !noCreate)
-                database = DBOpc(path);
-            if (!database)
-                throw;
+            throw;
         }
     });
     if (failure)

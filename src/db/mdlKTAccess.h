@@ -20,8 +20,9 @@ extern Workspace* gWorkspace;
 /// gWorkspace, taken again if it was dropped.
 Workspace& SharedWorkspace();
 
-/// Waits for a busy file, creates a missing one and compacts one that the engine does not recognise.
-Database DBOpn(const QString& path, Flag* ok = nullptr, bool noCreate = false);
+/// Waits for a busy file and compacts one that the engine does not recognise. A missing file fails: opening never
+/// makes a database, which would only stand in the way of the real one.
+Database DBOpn(const QString& path, Flag* ok = nullptr);
 
 /// Creates an empty database.
 Database DBOpc(const QString& path, Flag* ok = nullptr);

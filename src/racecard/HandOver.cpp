@@ -72,7 +72,8 @@ void HandOver::timView_Timer()
         return;
     if (view_.Unread())
         view_.ReadAgain(LockWait{}, false); // a look every tick, and quiet: the start has told why
-    if (!QFile::exists(RequestFile()))
+    // A request waits with the races, rather than for the file at every tick.
+    if (view_.Unread() || !QFile::exists(RequestFile()))
         return;
     ForceForeground(view_);
     if (GetViewRace().isEmpty())

@@ -114,7 +114,7 @@ bool RaceLists::SetCombo()
 
 std::optional<Error> RaceLists::Trouble(LockWait wait)
 {
-    // Past the access layer, which would create a missing file and log every look at a busy one.
+    // Past the access layer, which would log every look at a busy file.
     try {
         const Database database = SharedWorkspace().OpenDatabase(gQVDB, wait);
         for (const Sql& query : ListQueries())

@@ -37,7 +37,7 @@ public:
     /// Whether the last SetCombo read the programme.
     bool IsRead() const { return read_; }
 
-    /// Why the programme cannot be read now; nothing when it can. Neither logs nor creates.
+    /// Why the programme cannot be read now; nothing when it can. It does not log.
     static std::optional<Error> Trouble(LockWait wait);
 
     RaceName Selection() const;

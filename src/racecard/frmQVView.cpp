@@ -6,9 +6,11 @@
 #include "db/mdlKTAccess.h"
 #include "grid/rules/Dispatch.h"
 #include "platform/engine/Failure.h"
+#include "platform/engine/FileId.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Placement.h"
 #include "platform/os/Clock.h"
+#include "platform/os/Files.h"
 #include "platform/text/Dates.h"
 #include "racecard/BetCommands.h"
 #include "racecard/FontCommands.h"
@@ -30,6 +32,39 @@ namespace {
 /// Up to the owner's name, beside which the records scroll.
 constexpr int kRecordTabFrozenCols = 12;
 
+const QString kNoDatabase = "データベースが見つかりません。\r\n%1\r\n"
+                            "プログラムのフォルダで起動してください。\r\n"
+                            "空のプログラムのフォルダは次のコマンドで作れます。\r\n"
+                            "qv-sample フォルダ --empty\r\n"
+                            "ファイルができ次第、レースを表示します。";
+
+/// The program's databases that its folder lacks. The program never makes them: an empty one would only stand in the
+/// way of the real one.
+QStringList MissingDatabases()
+{
+    QStringList missing;
+    for (const QString& path : {gQVDB, gViewDB}) {
+        if (!IdOfFile(NativePath(path)))
+            missing << path;
+    }
+    return missing;
+}
+
+/// Tells why the start cannot read the races.
+void TellTrouble(const QStringList& missing, const std::optional<Error>& trouble)
+{
+    if (!missing.isEmpty()) {
+        gLog.WriteLog(Error(err::kDatabaseMissing, "データベースが見つかりません。: " + missing.join(", ")),
+                      "SetCombo");
+        MsgBox(kNoDatabase.arg(missing.join("\r\n")), MsgIcon::Exclamation);
+        return;
+    }
+    gLog.WriteLog(*trouble, "SetCombo"); // with the engine's own words, which the user is spared
+    MsgBox("データベースを読み込めませんでした。(" + gQVDB + ")\r\n" + Cause(*trouble) +
+               "\r\n読み込めるようになり次第、レースを表示します。",
+           MsgIcon::Exclamation);
+}
+
 } // namespace
 
 frmQVView& frmQVView::Open()
@@ -45,7 +80,8 @@ frmQVView& frmQVView::Open()
     frmQVView& view = *new frmQVView;
     Database database; // stays open for the first card
     const bool complete = Guard("Form_Load", [&] {
-        database = DBOpn(gQVDB);
+        if (MissingDatabases().isEmpty())
+            database = DBOpn(gQVDB);
         view.Form_Load(database);
     });
     if (!view.IsLoaded())
@@ -77,10 +113,15 @@ void frmQVView::Form_Load(const Database& database)
 {
     const Disabled disabled(*this);
     RestorePlacement(*this, Keep::Both);
-    unread_ = !lists_.SetCombo() || !database;
+    unread_ = !database || !lists_.SetCombo();
+    // Without its database the start waits for nothing more: the user is told at once, and what the load reads comes
+    // with the races.
+    if (!database)
+        return;
     if (handOver.GetViewRace().isEmpty() && !gViewState[1])
         lists_.SelectFirst();
     AddColumnSetTabs();
+    setsShown_ = true;
     EnableTodaysCommands(database);
     TickFontSize(*this, ReadFontSize());
 }
@@ -94,13 +135,11 @@ void frmQVView::EnableTodaysCommands(const Database& database)
 
 void frmQVView::ReadAgain(LockWait wait, bool tell)
 {
-    if (const std::optional<Error> trouble = RaceLists::Trouble(wait)) {
-        if (tell) {
-            gLog.WriteLog(*trouble, "SetCombo"); // with the engine's own words, which the user is spared
-            MsgBox("データベースを読み込めませんでした。(" + gQVDB + ")\r\n" + Cause(*trouble) +
-                       "\r\n読み込めるようになり次第、レースを表示します。",
-                   MsgIcon::Exclamation);
-        }
+    const QStringList missing = MissingDatabases();
+    const std::optional<Error> trouble = missing.isEmpty() ? RaceLists::Trouble(wait) : std::nullopt;
+    if (!missing.isEmpty() || trouble) {
+        if (tell)
+            TellTrouble(missing, trouble);
         return;
     }
     {
@@ -115,6 +154,8 @@ void frmQVView::ReadAgain(LockWait wait, bool tell)
         Guard("Form_Load", [this] {
             EnableTodaysCommands(DBOpn(gQVDB));
             TickFontSize(*this, ReadFontSize());
+            if (!std::exchange(setsShown_, true))
+                AddColumnSetTabs();
         });
     }
     ViewData();

@@ -21,10 +21,11 @@ public:
     /// An Error when they do not offer it even then.
     void SelectRace(const RaceName& name);
 
-    /// True while the start's reading of QV.mdb waits to be done again.
+    /// True while the start's reading of its databases waits to be done again.
     bool Unread() const { return unread_; }
 
-    /// Once QV.mdb can be read, does what the start could not and shows the card; until then, `tell` says why.
+    /// Once the databases are there and QV.mdb can be read, does what the start could not and shows the card; until
+    /// then, `tell` says why.
     void ReadAgain(LockWait wait, bool tell);
 
     HandOver handOver;
@@ -41,7 +42,8 @@ private:
 
     RaceLists lists_;
     bool unread_ = false;
-    bool firstCard_ = true; ///< Until a card has been built: its memo window comes once it has been painted.
+    bool setsShown_ = false; ///< The tabs of the user's column sets.
+    bool firstCard_ = true;  ///< Until a card has been built: its memo window comes once it has been painted.
 };
 
 } // namespace qv

@@ -36,14 +36,14 @@ protected:
     Flag ok = 1;
 };
 
-TEST_F(AccessTest, AMissingDatabaseIsCreatedUnlessThatIsForbidden)
+TEST_F(AccessTest, OpeningNeverCreatesADatabaseAndCreatingNeverOverwritesOne)
 {
-    EXPECT_FALSE(DBOpn("new.mdb", &ok, true));
+    EXPECT_FALSE(DBOpn("new.mdb", &ok));
     EXPECT_EQ(ok, 0);
     EXPECT_EQ(gWorkspace, nullptr);
     EXPECT_FALSE(QFile::exists("new.mdb"));
 
-    EXPECT_TRUE(DBOpn("new.mdb", &ok));
+    EXPECT_TRUE(DBOpc("new.mdb", &ok));
     EXPECT_EQ(ok, -1);
     EXPECT_EQ(gWorkspace, &DefaultWorkspace());
     EXPECT_TRUE(folder.Read("new.mdb").startsWith("SQLite format 3"));

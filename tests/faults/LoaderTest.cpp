@@ -110,7 +110,7 @@ TEST_P(Loading, TheCardIsRightOrItsFailureLoggedAndNeverAnotherRaces)
 
 using HeldAtStart = MainWindowTest;
 
-TEST_F(HeldAtStart, TheViewerSaysSoWaitsQuietlyAndShowsTheRacesOnceTheLoaderLetsGo)
+TEST_F(HeldAtStart, TheViewerWaitsOnceSaysSoWaitsQuietlyAndShowsTheRacesOnceTheLoaderLetsGo)
 {
     AddRace(kRace1);
     auto loader = std::make_unique<OtherProgram>(folder.Path("QV.mdb"), "BEGIN EXCLUSIVE");
@@ -119,7 +119,11 @@ TEST_F(HeldAtStart, TheViewerSaysSoWaitsQuietlyAndShowsTheRacesOnceTheLoaderLets
     EXPECT_EQ(folder.messages[0].text, "データベースを読み込めませんでした。(" + folder.Path("QV.mdb") +
                                            ")\r\n他のプログラムがファイルに書き込み中です。\r\n"
                                            "読み込めるようになり次第、レースを表示します。");
-    EXPECT_THAT(folder.Log().filter("SetCombo").filter("database is locked"), testing::Not(testing::IsEmpty()));
+    // One wait for the file, as at any open, and the message at once.
+    const QStringList log = folder.Log();
+    ASSERT_EQ(log.size(), 2) << log.join(u'\n');
+    EXPECT_TRUE(log[0].contains("\tDBOpn\t3050\t"));
+    EXPECT_TRUE(log[1].contains("\tSetCombo\t3050\tsystem\tファイルをロックできませんでした。database is locked"));
     EXPECT_TRUE(view->isVisible() && IsEnabled(*view));
 
     const qsizetype entries = folder.Log().size();

@@ -82,6 +82,28 @@ TEST_F(Start, ABusyDatabaseIsToldAndItsRacesComeOnceItIsFree)
     EXPECT_EQ(viewer.state(), QProcess::Running);
 }
 
+TEST_F(Start, AFolderWithoutDatabasesGetsNoneAndShowsItsRacesOnceTheyAreThere)
+{
+    folder.Write("QV.INI", "[QVMemo]\r\nEnabled=OFF\r\n");
+    const QStringList names{"QVViewD.mdb", "data/wexo_this.mdb", "QV.mdb"};
+    QByteArrayList databases;
+    for (const QString& name : names) {
+        databases << folder.Read(name);
+        QFile::remove(name);
+    }
+    const QString empty = "WEXOデータ一覧表示";
+    const Desktop desktop;
+    const Child viewer = desktop.StartViewer();
+    ASSERT_TRUE(desktop.ShowsOnly({empty, kAppTitle}));
+    desktop.Press(kAppTitle, {"Return"});
+    ASSERT_TRUE(desktop.ShowsOnly({empty}));
+    EXPECT_EQ(QDir().entryList({"*.mdb*"}) + QDir("data").entryList({"*.mdb*"}), QStringList());
+
+    for (qsizetype at = 0; at < names.size(); ++at)
+        folder.Write(names[at], databases[at]);
+    EXPECT_TRUE(desktop.ShowsOnly({"2019/12/08 中山 1R" + kMain}));
+}
+
 TEST_F(Start, TheDebugSwitchMovesToTheFixedFolderOrEndsTheProgram)
 {
     Child lost = Viewer({"/DEBUG"});

@@ -1,8 +1,11 @@
 #include "racecard/MainWindow.h"
+#include "support/HandOverTurn.h"
+#include "support/OtherProgram.h"
 
 namespace qv::test {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -73,6 +76,42 @@ TEST_F(BetCommands, BetsFromMarksAreThoseOfTheMainWindowsRace)
         "frmQVSirusi", [&] { Click(*view, "tlbSirusi"); }, [](QWidget& dialog) { Click(dialog, "cmdOK"); });
     EXPECT_THAT(folder.Rows("SELECT * FROM T分析結果テーブル"), ElementsAre(kRace2 + "|4|0207|NULL"));
     EXPECT_THAT(folder.Log(), IsEmpty());
+}
+
+/// Another program's writes to the exchange file hold up OK, as they hold up any other write, and fail none.
+TEST_F(BetCommands, OkWaitsForAnotherProgramsWritesToTheExchangeFile)
+{
+    folder.Execute({"UPDATE T競走馬データ SET ユーザ印 = iif(馬番 = '07', '◎', '○') WHERE レースキー = ? AND 馬番 IN "
+                    "('02', '07')",
+                    {kRace2}});
+    folder.AddProgram("addin", R"(cat "$2" >> received; rm "$2")");
+    folder.Insert("Sアドイン管理", {{"ソフトID", "Pellorin"}, {"パス", folder.Path("addin")}});
+    Open(kRace2Name);
+    const HandOverTurn turn;
+    const auto ok = [&] {
+        WithModal(
+            "frmQVSirusi", [&] { Click(*view, "tlbSirusi"); }, [](QWidget& dialog) { Click(dialog, "cmdOK"); });
+    };
+
+    OtherProgram other(folder.Path("data/wexo_this.mdb"), "BEGIN EXCLUSIVE");
+    other.CommitAfter(1s);
+    ok();
+    other.WriteEvery(10ms);
+    constexpr int kOks = 20;
+    for (int round = 1; round < kOks; ++round)
+        ok();
+
+    EXPECT_THAT(folder.messages, IsEmpty());
+    EXPECT_THAT(folder.Log(), IsEmpty());
+    constexpr int kRecord = 822;
+    ASSERT_TRUE(WaitFor([&] { return folder.Read("received").size() >= kOks * kRecord; }));
+    const QByteArray received = folder.Read("received");
+    EXPECT_EQ(received.size(), kOks * kRecord);
+    for (int at = 0; at < received.size(); at += kRecord) {
+        EXPECT_EQ(received.mid(at, 8), kRace2.toLatin1()) << at;
+        EXPECT_EQ(received.mid(at + 68, 18), QByteArray("1 40207          \0", 18)) << at;
+    }
+    EXPECT_THAT(folder.Rows("SELECT * FROM T分析結果テーブル"), IsEmpty());
 }
 
 TEST_F(BetCommands, EachCommandOpensItsWindowAndAllCloseWithTheMainOne)

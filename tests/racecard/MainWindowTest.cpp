@@ -5,10 +5,13 @@
 #include "platform/forms/Look.h"
 #include "platform/os/SettingsStore.h"
 #include "support/FullDisk.h"
+#include "support/Headless.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QDirIterator>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -124,6 +127,48 @@ TEST_F(MainWindowTest, AnEmptyDatabaseIsToldAgainByF5UntilItHoldsTheRaces)
     // The rest of the load is done too.
     EXPECT_FALSE(Offers(*view, "tlbTYRT") || Offers(*view, "mnuVorm"));
     EXPECT_TRUE(Find<QAction>(*view, "mnuFontS").isChecked());
+}
+
+class EmptyFolder : public MainWindowTest {
+protected:
+    EmptyFolder() : MainWindowTest(Data::None) {}
+};
+
+/// The databases anywhere below the folder, with their journals and logs.
+QStringList Databases(const ProgramFolder& folder)
+{
+    QStringList found;
+    for (QDirIterator files(folder.Path(), {"*.mdb*"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();)
+        found << files.next();
+    return found;
+}
+
+TEST_F(EmptyFolder, NamesTheMissingDatabasesMakesNoneAndShowsTheRacesOnceTheFolderIsMade)
+{
+    Open().handOver.timView.stop(); // F5 alone
+    ASSERT_EQ(folder.messages.size(), 1);
+    EXPECT_EQ(folder.messages[0].text, "データベースが見つかりません。\r\n" + folder.Path("QV.mdb") + "\r\n" +
+                                           folder.Path("QVViewD.mdb") +
+                                           "\r\nプログラムのフォルダで起動してください。\r\n"
+                                           "空のプログラムのフォルダは次のコマンドで作れます。\r\n"
+                                           "qv-sample フォルダ --empty\r\nファイルができ次第、レースを表示します。");
+    EXPECT_EQ(folder.messages[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(folder.messages[0].title, kAppTitle);
+    EXPECT_TRUE(view->isVisible() && IsEnabled(*view));
+    Choose(*view, "mnuReplace");
+    ASSERT_EQ(folder.messages.size(), 2);
+    EXPECT_EQ(folder.messages[1].text, folder.messages[0].text);
+    EXPECT_THAT(Databases(folder), IsEmpty());
+
+    ASSERT_EQ(QProcess::execute(BuiltProgram("qv-sample"), {".", "--empty"}), 0);
+    AddRace(kRace1);
+    AddColumnSet("組", {{"T競走馬データ", "脚質"}});
+    view->handOver.timView.start();
+    ASSERT_TRUE(WaitFor([&] { return view->RACE_KEY == kRace1; }));
+    EXPECT_EQ(view->windowTitle(), "2019/12/08 中山 1R - 今週データ");
+    EXPECT_EQ(view->tabView.Captions().last(), "組");
+    EXPECT_TRUE(Offers(*view, "tlbTYRT"));
+    EXPECT_EQ(folder.messages.size(), 2);
 }
 
 TEST_F(MainWindowTest, AFullDiskIsToldOnceAndTheTimerShowsTheRacesWhenThereIsRoom)

@@ -7,10 +7,28 @@
 namespace qv::test {
 namespace {
 
-constexpr char kScript[] = R"(
-import sqlite3, sys, time
+constexpr char kScript[] = R"py(
+import sqlite3, sys, threading, time
+
+def write_every(period, started):
+    writer = sqlite3.connect(sys.argv[1], timeout=10, isolation_level=None)
+    writer.execute("CREATE TABLE IF NOT EXISTS other_program_writes (at REAL)")
+    while True:
+        writer.execute("BEGIN IMMEDIATE")
+        writer.execute("INSERT INTO other_program_writes VALUES (?)", (time.time(),))
+        time.sleep(0.002)
+        writer.execute("COMMIT")
+        started.set()
+        time.sleep(period / 1000)
+
 database = sqlite3.connect(sys.argv[1], timeout=0, isolation_level=None)
 for line in sys.stdin:
+    if line.startswith("every "):
+        started = threading.Event()
+        threading.Thread(target=write_every, args=(int(line.split()[1]), started), daemon=True).start()
+        started.wait()
+        print("", flush=True)
+        continue
     if line.split() and all(word.isdigit() for word in line.split()):
         pause, wait = map(int, line.split())
         time.sleep(pause / 1000)
@@ -22,7 +40,7 @@ for line in sys.stdin:
         print(rows[0][0] if rows else "", flush=True)
     except sqlite3.Error as error:
         print("error:", error, flush=True)
-)";
+)py";
 
 } // namespace
 
@@ -48,6 +66,11 @@ QString OtherProgram::Run(const QString& statement)
             return "error: no answer";
     }
     return QString::fromUtf8(process_.readLine()).chopped(1);
+}
+
+void OtherProgram::WriteEvery(std::chrono::milliseconds period)
+{
+    Run("every " + QString::number(qint64{period.count()}));
 }
 
 void OtherProgram::CommitAfter(std::chrono::milliseconds time, std::chrono::milliseconds wait)

@@ -5,11 +5,11 @@
 #include "platform/os/Clock.h"
 #include "platform/os/Files.h"
 #include "platform/os/IniFile.h"
+#include "support/HandOverTurn.h"
 #include "support/OtherProgram.h"
 #include "support/ProgramFolder.h"
 #include "support/Widgets.h"
 
-#include <QLockFile>
 #include <QProcess>
 #include <QTabBar>
 #include <QTest>
@@ -55,13 +55,9 @@ protected:
         });
     }
 
-    /// All tests share the folder beside the executable, so each process hands over at a second of its own; and since
-    /// a hand-over deletes what other rounds left waiting there, one test at a time hands over.
     QString RegisterAddIn()
     {
-        handingOver_.setStaleLockTime(0); // a test that takes long still holds it; a dead one does not
-        EXPECT_TRUE(handingOver_.tryLock(60'000)) << "the hand-over folder taken by another test";
-        FixClock(QDateTime({2001, 1, 1}, {0, 0}, Qt::UTC).addSecs(QCoreApplication::applicationPid()));
+        turn_.emplace();
         folder.AddProgram("addin", R"(mv "$2" received)");
         folder.Insert("Sアドイン管理", {{"ソフトID", "Pellorin"}, {"パス", folder.Path("addin")}});
         return ExecutableDir() + "temp/QV_" + Now().toString("yyMMddHHmmss") + ".pnq";
@@ -72,7 +68,7 @@ protected:
     MarkedRunners runners{{"01", ""}, {"02", "▲"}, {"05", "◎"}, {"06", "×"}, {"07", "○"}};
 
 private:
-    QLockFile handingOver_{ExecutableDir() + "temp.lock"};
+    std::optional<HandOverTurn> turn_;
 };
 
 TEST_F(MarksDialog, TheTabAndItsOptionChooseTheBets)

@@ -23,7 +23,8 @@ std::unique_ptr<Connection> OpenExclusively(const QString& path)
     if (IsOpenAnywhere(RequireDatabaseFile(path)))
         throw OpenElsewhere(path);
     try {
-        auto connection = std::make_unique<Connection>(path, LockWait{});
+        // A program that opens the file after that look is waited for, as by any writer.
+        auto connection = std::make_unique<Connection>(path, kLockWait);
         connection->RunScript("PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT");
         return connection;
     } catch (const Error& error) {

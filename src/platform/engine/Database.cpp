@@ -58,6 +58,7 @@ void Database::ExecuteScript(const QString& script) const
 QString Database::FileOf(const QString& table) const
 {
     Connection& connection = Opened();
+    connection.SetLockWait(kLockWait); // it may read the schema of a linked file, which another program is writing
     const Connection::Prepared& prepared = connection.Prepare("SELECT * FROM " + QuoteName(table) + " LIMIT 0");
     return prepared.usesOwnFile || prepared.linkedFiles.isEmpty() ? connection.Path() : prepared.linkedFiles.front();
 }

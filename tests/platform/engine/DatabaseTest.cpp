@@ -179,6 +179,14 @@ TEST_F(DatabaseTest, ALockFailsTheOpenAndIsWaitedForByStatements)
     EXPECT_EQ(database.Execute("DELETE FROM horses"), 2);
 }
 
+TEST_F(DatabaseTest, AnOpenThatWaitsForNoLockLeavesTheUsualWaitToWhatFollows)
+{
+    OtherProgram other(kBets, "BEGIN EXCLUSIVE");
+    const Database database = workspace.OpenDatabase(folder.Path("main.mdb"), 0ms); // bets cannot be attached now
+    other.CommitAfter(300ms);
+    EXPECT_EQ(database.FileOf("bets"), folder.Path(kBets));
+}
+
 TEST_F(DatabaseTest, NothingIsHeldWhileIdle)
 {
     Database database = Open();
