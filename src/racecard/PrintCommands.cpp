@@ -8,8 +8,7 @@
 #include "platform/Error.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Busy.h"
-#include "platform/forms/MsgBox.h"
-#include "platform/os/Modules.h"
+#include "platform/forms/ModuleMessage.h"
 #include "platform/spread/Printer.h"
 #include "racecard/frmQVView.h"
 
@@ -38,8 +37,8 @@ void ShowingFailure(frmQVView& view, const Handler& print)
         print();
     } catch (const Error& error) {
         view.SetStatus("印刷できません：" + error.Description().section(u'\n', 0, 0));
-        if (const auto* missing = dynamic_cast<const ModuleMissing*>(&error); missing && FirstTelling(*missing))
-            MsgBoxIn(&view, missing->Description(), MsgIcon::Exclamation);
+        if (const auto* missing = dynamic_cast<const ModuleMissing*>(&error))
+            TellMissingOnce(*missing, &view);
         throw;
     }
 }
