@@ -8,7 +8,8 @@
 #include "platform/Error.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Busy.h"
-#include "platform/forms/ModuleMessage.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/os/Modules.h"
 #include "platform/spread/Printer.h"
 #include "racecard/frmQVView.h"
 

@@ -1,11 +1,11 @@
 #include "platform/forms/Application.h"
 
 #include "platform/forms/DeferredDeletion.h"
+#include "platform/forms/DialogInput.h"
 #include "platform/forms/EnglishFontEntry.h"
 #include "platform/forms/Icons.h"
 #include "platform/forms/Look.h"
 #include "platform/forms/ProgramStyle.h"
-#include "platform/forms/SwallowedInput.h"
 
 #include <QLibraryInfo>
 #include <QLocale>

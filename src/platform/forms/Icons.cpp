@@ -1,6 +1,7 @@
 #include "platform/forms/Icons.h"
 
-#include "platform/forms/ModuleMessage.h"
+#include "platform/forms/MsgBox.h"
+#include "platform/os/Modules.h"
 #include "svg/SvgDraw.h"
 
 #include <QApplication>
