@@ -6,6 +6,7 @@
 #include "platform/forms/Application.h"
 #include "platform/os/Clock.h"
 #include "platform/spread/Spread.h"
+#include "support/HorseNumbers.h"
 #include "support/Widgets.h"
 #include "tools/frmQVSirusi.h"
 #include "tools/mdlQVtoKaime.h"
@@ -58,7 +59,7 @@ void TrioBox(Timing& timing, UpTo upTo)
     const QString file = HandOverDir() + "QV_" + Now().toString("yyMMddHHmmss") + ".pnq";
     MarkedRunners runners;
     for (int number = 1; number <= kRunners; ++number)
-        runners.push_back({HorseText(number), "△"});
+        runners.push_back({test::HorseText(number), "△"});
 
     std::optional<frmQVSirusi> dialog;
     const auto open = [&] {

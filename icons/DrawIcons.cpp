@@ -1,6 +1,6 @@
 // Draws each icon at the sizes that windows show at the usual scale, so that the start need not draw them:
 // draw-icons FOLDER "SIZE;..." PICTURE.svg... writes FOLDER/SIZE/PICTURE.argb, the premultiplied pixels as they are.
-#include "platform/forms/SvgPicture.h"
+#include "svg/SvgPicture.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -43,11 +43,6 @@ bool IsCombination(BetType type, const QString& horses)
     }
 }
 
-QString HorseText(int number)
-{
-    return QString::number(number).rightJustified(2, u'0');
-}
-
 QString SortKaime(const QString& first, const QString& second, const QString& third)
 {
     QStringList horses{first, second, third};

@@ -25,9 +25,6 @@ inline QString BetTypeCode(BetType type)
 /// 枠連 two digits.
 bool IsCombination(BetType type, const QString& horses);
 
-/// "03" for 3.
-QString HorseText(int number);
-
 /// The horse numbers joined in ascending order: the combination of every bet but the exacta.
 QString SortKaime(const QString& first, const QString& second, const QString& third = {});
 

@@ -21,11 +21,6 @@ void SpreadHelper::Reset()
     Grid().SetMark(std::nullopt);
 }
 
-int SpreadHelper::Status() const
-{
-    return grid_ ? 1 : 0;
-}
-
 void SpreadHelper::HighlightRow(int row, bool on, Colour colour)
 {
     Spread& grid = Grid();

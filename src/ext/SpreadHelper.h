@@ -18,9 +18,6 @@ public:
     /// Forgets the highlight and the mark.
     void Reset();
 
-    /// 1 while attached, else 0.
-    int Status() const;
-
     /// On, the row becomes the grid's current row. Colour 0 stands for the look of a selected list entry.
     void HighlightRow(int row, bool on, Colour colour);
 

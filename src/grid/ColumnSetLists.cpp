@@ -4,6 +4,7 @@
 #include "grid/OfferedFields.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Look.h"
+#include "platform/forms/ProgramStyle.h"
 
 #include <QBoxLayout>
 #include <QProxyStyle>

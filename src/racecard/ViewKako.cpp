@@ -6,7 +6,6 @@
 #include "db/mdlKTAccess.h"
 #include "pastrace/frmQVKako.h"
 #include "platform/engine/Errors.h"
-#include "platform/engine/Workspace.h"
 #include "platform/forms/MsgBox.h"
 
 namespace qv {
@@ -32,9 +31,6 @@ void ReportMissingRunner(const RaceKey& key, const QString& horseNumber)
 void ViewKako(CardWindow& view, int row)
 {
     Guard("ViewKako", [&] {
-        // The card's window needs no data: it is built while the database opens on another thread. Nobody sees it
-        // before it is filled, and what fails goes as it would without it.
-        const OpenAhead opening(SharedWorkspace(), gQVDB);
         auto card = std::make_unique<frmQVKako>();
         card->ensurePolished();
 

@@ -4,7 +4,6 @@
 #include "app/mdlQVCommon.h"
 #include "card/BuiltInTabs.h"
 #include "db/mdlKTAccess.h"
-#include "grid/rules/Dispatch.h"
 #include "platform/engine/Failure.h"
 #include "platform/engine/FileId.h"
 #include "platform/forms/MsgBox.h"
@@ -22,8 +21,6 @@
 #include <QAction>
 #include <QWindow>
 
-#include <future>
-#include <system_error>
 #include <utility>
 
 namespace qv {
@@ -69,14 +66,6 @@ void TellTrouble(const QStringList& missing, const std::optional<Error>& trouble
 
 frmQVView& frmQVView::Open()
 {
-    // While the window is built.
-    const OpenAhead opening(SharedWorkspace(), gQVDB);
-    std::future<void> ruleTable;
-    try {
-        ruleTable = std::async(std::launch::async, [] { rules::RuleFor({}); });
-    } catch (const std::system_error&) {
-        // no thread to be had: the first card makes it
-    }
     frmQVView& view = *new frmQVView;
     Database database; // stays open for the first card
     const bool complete = Guard("Form_Load", [&] {
@@ -87,6 +76,7 @@ frmQVView& frmQVView::Open()
     if (!view.IsLoaded())
         return view; // it was started only to host a past race, which has failed
 
+    // The main window may be shown ([0]) unless it was started only to host a race in the past-race window ([1]).
     gViewState[0] = gViewState[0] || !gViewState[1];
     view.handOver.timView.start();
     if (complete)
@@ -182,7 +172,7 @@ void frmQVView::ViewData()
     if (tabView.SelectedCaption() == kRecordTab)
         sprData.SetFrozenCols(kRecordTabFrozenCols);
 
-    Database keptOpen; // for the memo: opening the file again would add a third to the time
+    Database keptOpen; // the memo reads the same file, which stays open until it has
     const bool built = Rebuild([&](const Database& database) {
         keptOpen = database;
         RACE_KEY.clear();

@@ -1,6 +1,6 @@
 #include "svg/SvgDraw.h"
 
-#include "platform/forms/SvgPicture.h"
+#include "svg/SvgPicture.h"
 
 #include <type_traits>
 

@@ -4,6 +4,7 @@
 #include "app/mdlQVCommon.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Look.h"
+#include "platform/forms/MsgBox.h"
 #include "platform/forms/Placement.h"
 #include "platform/os/Modules.h"
 #include "platform/text/Cp932.h"
@@ -101,10 +102,7 @@ void frmQVBrowse::LoadPaddockInfo()
         // No fetch will come this run: the wait ends, and the window says why each time, the message once.
         Text1->setPlaceholderText({});
         ShowFailure(missing.Description());
-        if (FirstTelling(missing)) {
-            gLog.WriteLog(missing, "LoadPaddockInfo");
-            MsgBoxIn(this, missing.Description(), MsgIcon::Exclamation);
-        }
+        TellMissingOnce(missing, this, [](const Error& error) { gLog.WriteLog(error, "LoadPaddockInfo"); });
     }
 }
 

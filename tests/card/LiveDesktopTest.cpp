@@ -1,6 +1,7 @@
 #include "card/Bands.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Look.h"
+#include "platform/forms/ProgramStyle.h"
 #include "support/ProgramFolder.h"
 #include "support/Widgets.h"
 #include "tools/WatchDialog.h"

@@ -3,6 +3,7 @@
 #include "app/mdlQVCommon.h"
 #include "platform/Error.h"
 #include "platform/os/IniFile.h"
+#include "support/Grid.h"
 
 #include <QTest>
 
@@ -82,12 +83,12 @@ TEST_F(Renderer, CountsEveryCellAndShowsTheGridOnlyWhenAsked)
 {
     Render({"馬名", "馬番"}, {{"アオバ", "01"}, {"イブキ", "02"}});
     EXPECT_EQ(stepsToGo, 0);
-    EXPECT_FALSE(grid.CellsVisible());
+    EXPECT_FALSE(SpreadState::CellsVisible(grid));
 
     stepsToGo = -1;
     Render("SELECT 馬名 FROM T馬基本データ", false);
     EXPECT_EQ(stepsToGo, -1);
-    EXPECT_TRUE(grid.CellsVisible());
+    EXPECT_TRUE(SpreadState::CellsVisible(grid));
     EXPECT_EQ(grid.Cells().ColumnAt(1).width, 0);
     EXPECT_THAT(folder.Log(), IsEmpty());
 }
@@ -128,7 +129,7 @@ TEST_F(Renderer, AFailingCellIsLoggedAndLeavesTheRestRaw)
     EXPECT_THAT(Texts("距離適性"), ElementsAre("短", "2", "3"));
     EXPECT_EQ(folder.Log().size(), 1);
     EXPECT_TRUE(FailedAt("甲.斤量"));
-    EXPECT_FALSE(grid.CellsVisible());
+    EXPECT_FALSE(SpreadState::CellsVisible(grid));
 }
 
 TEST_F(Renderer, FailsOnATextWhereANumberIsNeededOrAFieldIsMissing)

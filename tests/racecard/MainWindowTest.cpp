@@ -5,6 +5,7 @@
 #include "platform/forms/Look.h"
 #include "platform/os/SettingsStore.h"
 #include "support/FullDisk.h"
+#include "support/Grid.h"
 #include "support/Headless.h"
 
 #include <QAbstractItemView>
@@ -261,7 +262,7 @@ private:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Paint)
-            runners_ << (grid_.CellsVisible() ? grid_.model()->rowCount() : 0);
+            runners_ << (SpreadState::CellsVisible(grid_) ? grid_.model()->rowCount() : 0);
         return false;
     }
 
@@ -331,10 +332,10 @@ TEST_F(MainWindowTest, ArrowKeysAndTheUpDownStepThroughTheRaces)
 TEST_F(MainWindowTest, TheRecordTabFreezesTwelveColumnsForGood)
 {
     AddRace(kRace1);
-    EXPECT_EQ(Open().sprData.FrozenCols(), 0);
+    EXPECT_EQ(SpreadState::FrozenCols(Open().sprData), 0);
     ChooseTab(*view, "馬成績");
     ChooseTab(*view, "血統");
-    EXPECT_EQ(view->sprData.FrozenCols(), 12);
+    EXPECT_EQ(SpreadState::FrozenCols(view->sprData), 12);
 }
 
 TEST_F(MainWindowTest, EveryTabAndButtonIsWithinTheSmallestWindow)

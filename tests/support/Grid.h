@@ -18,4 +18,10 @@ double Condensing(Spread& grid, int col, int row);
 /// The tooltip that shows while the mouse rests on the cell; empty for none.
 QString ToolTipOf(Spread& grid, int col, int row);
 
+/// What the grid was last told of itself, which its drawing alone does not always show.
+struct SpreadState {
+    static bool CellsVisible(const Spread& grid) { return grid.cellsVisible_; }
+    static int FrozenCols(const Spread& grid) { return grid.frozenCols_; }
+};
+
 } // namespace qv::test

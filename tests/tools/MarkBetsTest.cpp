@@ -1,5 +1,6 @@
 #include "tools/MarkBets.h"
 
+#include "support/HorseNumbers.h"
 #include "support/Print.h"
 
 #include <gmock/gmock.h>

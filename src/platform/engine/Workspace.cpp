@@ -8,7 +8,6 @@
 #include <QScopeGuard>
 
 #include <algorithm>
-#include <system_error>
 
 namespace qv {
 
@@ -43,30 +42,10 @@ std::shared_ptr<Connection> Workspace::Connect(const QString& path, LockWait wai
         return open->second.lock();
 
     EndSnapshots(); // an open may wait, or compact the file after asking the user
-    auto connection = TakeAhead(path, file, wait);
-    if (!connection) {
-        connection = std::make_shared<Connection>(path, wait);
-        connection->AttachLinks();
-    }
+    auto connection = std::make_shared<Connection>(path, wait);
+    connection->AttachLinks();
     connections_[file] = connection;
     return connection;
-}
-
-std::shared_ptr<Connection> Workspace::TakeAhead(const QString& path, FileId file, LockWait wait)
-{
-    if (!ahead_ || ahead_->path != path || !ahead_->opening.valid())
-        return nullptr;
-    try {
-        auto [opened, connection] = ahead_->opening.get();
-        if (opened != file)
-            return nullptr;
-        // As an open now would: another program may have locked the file since.
-        connection->SetLockWait(wait);
-        connection->RunScript(kProbe);
-        return connection;
-    } catch (const std::exception&) {
-        return nullptr; // the open tells its own error
-    }
 }
 
 Result Workspace::Run(Connection& home, const Sql& statement, LockWait wait)
@@ -189,31 +168,6 @@ void Workspace::EndSnapshots() noexcept
         if (const auto open = connection.lock())
             open->EndSnapshot();
     }
-}
-
-OpenAhead::OpenAhead(Workspace& workspace, const QString& path) : workspace_(workspace)
-{
-    if (workspace.ahead_)
-        return;
-    mine_ = true;
-    const QString native = NativePath(path);
-    auto open = [native] {
-        const FileId file = RequireDatabaseFile(native);
-        auto connection = std::make_shared<Connection>(native, LockWait{});
-        connection->AttachLinks();
-        return std::pair(file, connection);
-    };
-    try {
-        workspace.ahead_ = Workspace::Ahead{native, std::async(std::launch::async, open)};
-    } catch (const std::system_error&) {
-        mine_ = false; // no thread to be had: the open does it all
-    }
-}
-
-OpenAhead::~OpenAhead()
-{
-    if (mine_)
-        workspace_.ahead_.reset(); // waits for the thread
 }
 
 Workspace& DefaultWorkspace()

@@ -3,7 +3,6 @@
 #include "platform/engine/Database.h"
 #include "platform/engine/FileId.h"
 
-#include <future>
 #include <map>
 
 namespace qv {
@@ -34,16 +33,8 @@ public:
 
 private:
     friend class Database;
-    friend class OpenAhead;
-
-    /// A file being opened on another thread.
-    struct Ahead {
-        QString path;
-        std::future<std::pair<FileId, std::shared_ptr<Connection>>> opening;
-    };
 
     std::shared_ptr<Connection> Connect(const QString& path, LockWait wait);
-    std::shared_ptr<Connection> TakeAhead(const QString& path, FileId file, LockWait wait);
 
     Result Run(Connection& home, const Sql& statement, LockWait wait);
     void RunScript(Connection& home, const QString& script);
@@ -56,21 +47,6 @@ private:
     std::map<FileId, std::weak_ptr<Connection>> connections_;
     std::vector<std::shared_ptr<Connection>> enlisted_;
     int depth_ = 0;
-    std::optional<Ahead> ahead_;
-};
-
-/// Opens a database file on a thread of its own while the caller goes on, for the workspace's next OpenDatabase of it
-/// to take. It waits for no lock. What nobody has taken is closed when this ends. After a failure, or when another file
-/// has taken the path's place since, OpenDatabase opens the file itself and tells its own error.
-class OpenAhead {
-public:
-    OpenAhead(Workspace& workspace, const QString& path);
-    ~OpenAhead();
-    Q_DISABLE_COPY_MOVE(OpenAhead)
-
-private:
-    Workspace& workspace_;
-    bool mine_ = false;
 };
 
 Workspace& DefaultWorkspace();

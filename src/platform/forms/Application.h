@@ -5,7 +5,6 @@
 #include <QApplication>
 
 #include <functional>
-#include <future>
 
 namespace qv {
 
@@ -22,9 +21,6 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
-    /// Once Qt is up, waits for `fontConfig`, which has read fontconfig's configuration meanwhile.
-    Application(int& argc, char** argv, const QString& title, std::future<void> fontConfig);
-
     std::function<void(const Error&)> strayError_;
 };
 
@@ -32,9 +28,5 @@ QString AppTitle();
 
 /// Lets pending window events run.
 void DoEvents();
-
-/// Deletes the object once every event handler now running has returned. deleteLater alone would do it under a handler
-/// that lets events run, such as a button's that waits for another program.
-void DeleteAfterHandlers(QObject& object);
 
 } // namespace qv

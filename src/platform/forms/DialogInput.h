@@ -1,6 +1,7 @@
 #pragma once
 
 class QEvent;
+class QObject;
 class QKeyEvent;
 class QWidget;
 
@@ -15,5 +16,9 @@ bool IsLeftByClosedDialog(const QWidget& window, const QEvent& event);
 /// A key that is held down and came again. Must see every key release. Under X11 a repeat is a release and a press of
 /// the same moment, which Qt often fails to pair; a key typed again, however soon, is no repeat.
 bool IsRepeat(const QKeyEvent& key);
+
+/// True for input that goes to no widget: what a disabled window would get, what is left of a click or a key that a
+/// closed dialog took, and an Enter still held down when a dialog opens. Must see every event.
+bool IsSwallowed(const QObject& receiver, const QEvent& event);
 
 } // namespace qv

@@ -2,6 +2,7 @@
 
 #include "platform/forms/Application.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/DeferredDeletion.h"
 
 #include <QCloseEvent>
 #include <QScopedValueRollback>

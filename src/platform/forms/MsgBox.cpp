@@ -1,6 +1,7 @@
 #include "platform/forms/MsgBox.h"
 
 #include "platform/forms/Application.h"
+#include "platform/os/Modules.h"
 
 #include <QMessageBox>
 #include <QScopeGuard>
@@ -58,6 +59,15 @@ void MsgBox(const QString& text, MsgIcon icon, const QString& title)
 void MsgBoxIn(QWidget* owner, const QString& text, MsgIcon icon)
 {
     Show({text, icon}, owner);
+}
+
+void TellMissingOnce(const ModuleMissing& missing, QWidget* window, const std::function<void(const Error&)>& log)
+{
+    if (!FirstTelling(missing))
+        return;
+    if (log)
+        log(missing);
+    MsgBoxIn(window, missing.Description(), MsgIcon::Exclamation);
 }
 
 bool AskYesNo(const QString& text, MsgIcon icon, const QString& title)

@@ -83,20 +83,10 @@ void Spread::SetCellsVisible(bool visible)
         Repaint();
 }
 
-bool Spread::CellsVisible() const
-{
-    return cellsVisible_;
-}
-
 void Spread::SetFrozenCols(int count)
 {
     frozenCols_ = count;
     Repaint();
-}
-
-int Spread::FrozenCols() const
-{
-    return frozenCols_;
 }
 
 void Spread::ScrollHome()

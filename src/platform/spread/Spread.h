@@ -10,6 +10,9 @@
 namespace qv {
 
 class SheetModel;
+namespace test {
+struct SpreadState; // what the tests read of a grid's state
+} // namespace test
 
 /// The grid control: shows one Sheet and reports the mouse. The user cannot change a cell in it.
 class Spread : public QTableView {
@@ -42,11 +45,9 @@ public:
 
     /// Whether the cells are drawn. Unlike hide(), this moves neither the layout nor the focus.
     void SetCellsVisible(bool visible);
-    bool CellsVisible() const;
 
     /// The first `count` columns, drawn or not, stay put while the others scroll.
     void SetFrozenCols(int count);
-    int FrozenCols() const;
     void ScrollHome();
 
     /// The cell that commands act on; {0, 0} when there is none.
@@ -85,6 +86,8 @@ protected:
     void updateGeometries() override;
 
 private:
+    friend struct test::SpreadState;
+
     enum class Pane { Body, Header };
 
     /// Part of a pane: the columns that scroll, or those that stay put.

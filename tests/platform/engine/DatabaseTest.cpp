@@ -2,8 +2,6 @@
 #include "platform/engine/Failure.h"
 #include "support/FullDisk.h"
 
-#include <QTest>
-
 namespace qv::test {
 namespace {
 
@@ -207,37 +205,6 @@ TEST_F(DatabaseTest, AFileThatWasReplacedIsOpenedAfresh)
     QFile::remove("main.mdb");
     QFile::copy("sets.mdb", "main.mdb");
     EXPECT_EQ(ErrorOf([&] { Count(Open(), "horses"); }), err::kNoSuchTable);
-}
-
-TEST_F(DatabaseTest, AnOpenAheadServesOnlyTheNextOpenOfItsOwnFile)
-{
-    const auto isOpen = [](const QString& name) { return IsOpenAnywhere(*IdOfFile(name)); };
-    {
-        const OpenAhead ahead(workspace, folder.Path("sets.mdb"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return isOpen("sets.mdb"); }));
-    }
-    EXPECT_FALSE(isOpen("sets.mdb")) << "nobody took it";
-
-    {
-        const OpenAhead ahead(workspace, folder.Path("main.mdb"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return isOpen("main.mdb"); }));
-        const OtherProgram later("main.mdb", "BEGIN EXCLUSIVE");
-        EXPECT_EQ(ErrorOf([&] { workspace.OpenDatabase(folder.Path("main.mdb"), 0ms); }), err::kLocked)
-            << "a lock taken since the open ahead is met at the open";
-    }
-    OtherProgram other("main.mdb", "BEGIN EXCLUSIVE");
-    {
-        const OpenAhead ahead(workspace, folder.Path("main.mdb"));
-        other.CommitAfter(300ms);
-        EXPECT_EQ(Count(Open(), "bets"), "0") << "the open waits for the lock that the one ahead met";
-    }
-    {
-        const OpenAhead ahead(workspace, folder.Path("main.mdb"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return isOpen("main.mdb"); }));
-        QFile::remove("main.mdb");
-        QFile::copy("sets.mdb", "main.mdb");
-        EXPECT_EQ(ErrorOf([&] { Count(Open(), "horses"); }), err::kNoSuchTable) << "another file took its place";
-    }
 }
 
 TEST_F(DatabaseTest, CompactionKeepsRowsJournalModeAndPermissions)

@@ -5,10 +5,10 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/MsgBox.h"
 #include "platform/forms/Placement.h"
-#include "platform/forms/SvgPicture.h"
 #include "platform/os/SettingsStore.h"
 #include "support/TempFolder.h"
 #include "support/Widgets.h"
+#include "svg/SvgPicture.h"
 
 #include <QCloseEvent>
 #include <QDir>

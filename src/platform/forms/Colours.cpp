@@ -1,111 +1,16 @@
-#include "platform/forms/Look.h"
+#include "platform/forms/Colours.h"
 
-#include "platform/forms/MsgBox.h"
-#include "platform/os/Modules.h"
-#include "svg/SvgDraw.h"
-
-#include <QApplication>
-#include <QIconEngine>
-#include <QPainter>
-#include <QProxyStyle>
-#include <QRawFont>
-#include <QResource>
-#include <QStyle>
-#include <QStyleOption>
+#include <QEvent>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
 
 namespace qv {
 namespace {
-
-std::function<void(const Error&)> iconFailure;
-
-/// An icon is drawn while its window is painted, which is no time for a message. The log hears of it before the
-/// message waits for the user.
-void TellLater(const ModuleMissing& missing)
-{
-    QMetaObject::invokeMethod(
-        qApp,
-        [missing] {
-            if (iconFailure)
-                iconFailure(missing);
-            MsgBox(missing.Description(), MsgIcon::Exclamation);
-        },
-        Qt::QueuedConnection);
-}
-
-/// Without the module the picture stays empty, as that of a missing icon would.
-QImage DrawSvgNow(const QString& path, QSize size)
-{
-    QImage picture;
-    try {
-        ModuleFunction<DrawSvgInto>(QV_SVG_NAME, kDrawSvgInto)(path, size, picture);
-    } catch (const ModuleMissing& missing) {
-        if (FirstTelling(missing))
-            TellLater(missing);
-    }
-    if (picture.isNull()) {
-        picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::transparent);
-    }
-    return picture;
-}
-
-/// The picture drawn beforehand at this size, or else drawn now.
-QImage Picture(const QString& name, QSize size)
-{
-    if (size.width() == size.height()) {
-        const QResource drawn(QString(":/icon-pictures/%1/%2.argb").arg(size.width()).arg(name));
-        if (drawn.isValid()) {
-            QImage image(size, QImage::Format_ARGB32_Premultiplied);
-            const QByteArray bytes = drawn.uncompressedData();
-            if (bytes.size() == image.sizeInBytes()) {
-                std::memcpy(image.bits(), bytes.constData(), bytes.size());
-                return image;
-            }
-        }
-    }
-    return DrawSvgNow(":/icons/" + name + ".svg", size);
-}
-
-/// Takes the picture for each size when it is first shown.
-class SvgIcon : public QIconEngine {
-public:
-    explicit SvgIcon(QString name) : name_(std::move(name)) {}
-
-    QIconEngine* clone() const override { return new SvgIcon(name_); }
-
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        painter->drawPixmap(rect, pixmap(rect.size() * painter->device()->devicePixelRatio(), mode, state));
-    }
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
-    {
-        QPixmap& picture = drawn_[{size.width(), size.height(), mode == QIcon::Disabled}];
-        if (picture.isNull() && !size.isEmpty())
-            picture = Draw(size, mode == QIcon::Disabled);
-        return picture;
-    }
-
-private:
-    QPixmap Draw(QSize size, bool disabled) const
-    {
-        const QPixmap picture = QPixmap::fromImage(Picture(name_, size));
-        const QStyleOption option;
-        return disabled ? QApplication::style()->generatedIconPixmap(QIcon::Disabled, picture, &option) : picture;
-    }
-
-    QString name_;
-    std::map<std::tuple<int, int, bool>, QPixmap> drawn_;
-};
 
 double Luminance(const QColor& colour)
 {
@@ -202,65 +107,6 @@ private:
 
 } // namespace
 
-QFont Font(const QString& name, double points, bool bold)
-{
-    // Naming the stand-in alone spares a search through every installed font for one that is not there.
-    QFont font(name == kFixedFont ? kFixedStandIn : kProportionalStandIn);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-namespace {
-
-/// Substitutions, positions or kerning of its own, which the shaper applies.
-bool HasShapingRules(const QRawFont& font)
-{
-    thread_local std::map<std::pair<QString, QString>, bool> known; // by family and style
-    const auto [at, isNew] = known.try_emplace({font.familyName(), font.styleName()}, false);
-    if (isNew) {
-        at->second =
-            std::ranges::any_of(std::initializer_list<const char*>{"GSUB", "GPOS", "kern", "kerx", "morx", "trak"},
-                                [&font](const char* table) { return !font.fontTable(table).isEmpty(); });
-    }
-    return at->second;
-}
-
-} // namespace
-
-/// The shaper composes and places marks, hides what should not show and makes up spaces that the font lacks, and a
-/// character that the font lacks comes from another font, which may have rules of its own.
-bool NeedsShaper(QStringView text, const QRawFont& own)
-{
-    return HasShapingRules(own) || std::ranges::any_of(text, [&own](QChar c) {
-               switch (c.category()) {
-               case QChar::Mark_NonSpacing:
-               case QChar::Mark_SpacingCombining:
-               case QChar::Mark_Enclosing:
-               case QChar::Other_Control:
-               case QChar::Other_Format:
-               case QChar::Other_Surrogate:
-               case QChar::Separator_Line:
-               case QChar::Separator_Paragraph:
-                   return true;
-               case QChar::Separator_Space:
-                   return (c != u' ' && c != u'\u3000') || !own.supportsCharacter(c);
-               default:
-                   return !own.supportsCharacter(c);
-               }
-           });
-}
-
-QIcon Icon(const QString& name)
-{
-    return QIcon(new SvgIcon(name));
-}
-
-void OnIconFailure(std::function<void(const Error&)> listener)
-{
-    iconFailure = std::move(listener);
-}
-
 QColor ToQColor(Colour colour)
 {
     return QColor::fromRgb(ToHexRgb(colour));
@@ -269,14 +115,6 @@ QColor ToQColor(Colour colour)
 Colour ToColour(const QColor& colour)
 {
     return Rgb(colour.red(), colour.green(), colour.blue());
-}
-
-const QStyle& DrawingStyle(const QStyle& style)
-{
-    const QStyle* drawing = &style;
-    while (const auto* proxy = qobject_cast<const QProxyStyle*>(drawing))
-        drawing = proxy->baseStyle();
-    return *drawing;
 }
 
 void SetForeColor(QWidget& control, Colour colour)
