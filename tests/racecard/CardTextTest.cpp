@@ -70,6 +70,13 @@ bool LeavesOut(const QString& caption, const QString& text)
 
 class CardText : public SampleWindowTest {
 protected:
+    // A jockey of another allowance rides the first runner, so that 見習区分２ stands beside 見習い区分 on 直前.
+    CardText()
+    {
+        folder.Execute("UPDATE T直前情報データ SET 騎手名２ = '代騎乗', 見習区分２ = '1' "
+                       "WHERE レースキー = '06195201' AND 馬番 = '01'");
+    }
+
     /// Renders the card again in that font size; the tab is read again too.
     CardWindow& Show(int points, const QString& tab)
     {
@@ -171,6 +178,8 @@ TEST_F(CardText, InAColumnTooNarrowForTwoCharactersEveryCaptionStandsOneALineAnd
         {"成績", "コース取り", "コ/ー/ス/取"},
         // Then the characters before the last word.
         {"出馬表", "見習い区分", "見/習/区/分"},
+        {"直前", "見習い区分", "見/習/区/分"},
+        {"直前", "見習区分２", "見/習/区/２"},
         {"直前", "直前馬具変更情報", "直/前/情/報"},
         {"調教", "仕上指数変化", "仕/上/変/化"},
         {"成績", "コーナー順位3", "コ/ー/ナ/3"},
