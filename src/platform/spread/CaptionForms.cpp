@@ -2,6 +2,8 @@
 
 #include "platform/spread/CaptionBreaks.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <vector>
 
@@ -75,6 +77,19 @@ std::vector<QStringList> ShorterForms(const QStringList& captions)
             next = place;
         }
     }
+
+    // A form that another caption has or takes could be taken for that caption.
+    QHash<QString, qsizetype> owners;
+    for (qsizetype at = 0; at < captions.size(); ++at) {
+        for (const QString& form : QStringList(captions[at]) + forms[at]) {
+            if (const auto known = owners.find(form); known == owners.end())
+                owners.insert(form, at);
+            else if (*known != at)
+                *known = -1; // of more than one
+        }
+    }
+    for (qsizetype at = 0; at < captions.size(); ++at)
+        forms[at].removeIf([&](const QString& form) { return owners.value(form) != at; });
     return forms;
 }
 

@@ -10,7 +10,8 @@ namespace qv {
 /// whole. A trailing コード goes first, as it goes from the names of coded fields, then kana at its end that only
 /// inflect the kanji before them (取り), and then the characters before its last word, from the right. Its first
 /// character and its last word stay, and so does the character at which it parts from another caption that ends in
-/// the same word: what tells it from the others shows as long as anything of it does.
+/// the same word: what tells it from the others shows as long as anything of it does. No form is one that another
+/// caption has or takes.
 std::vector<QStringList> ShorterForms(const QStringList& captions);
 
 } // namespace qv

@@ -91,7 +91,10 @@ TEST(CaptionForms, ACaptionGivesUpWhatSaysLeastAboutItFirstAndKeepsWhatTellsItFr
     EXPECT_EQ(Forms("馬単オッズ（ウラ）", {"馬単オッズ（表）"}),
               "馬単オッ（ウラ）|馬単オ（ウラ）|馬単（ウラ）|馬（ウラ）");
     EXPECT_EQ(Forms("𠮷野家の牛丼", {}), "𠮷野家牛丼|𠮷野牛丼|𠮷牛丼");
+    // No form that another caption has or takes.
+    EXPECT_EQ(Forms("上昇度コード", {"上昇度"}), "");
     // Where another caption ends in the same word, the character at which they part stays.
+    EXPECT_EQ(Forms("仕上指数変化", {"仕上変化"}), "仕上指変化|仕指変化");
     EXPECT_EQ(Forms("確定単勝オッズ", {"確定複勝オッズ"}), "確定単オッズ|確単オッズ");
     EXPECT_EQ(Forms("母父馬産駒芝連対率", {"母父馬産駒ダ連対率", "父馬産駒芝連対率"}),
               "母父馬産芝連対率|母父馬芝連対率|母父芝連対率|母芝連対率");
