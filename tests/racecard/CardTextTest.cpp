@@ -5,11 +5,15 @@
 #include "support/Grid.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHeaderView>
 #include <QPainter>
+#include <QRawFont>
 #include <QRegularExpression>
 
 #include <cmath>
+#include <map>
+#include <optional>
 #include <set>
 
 namespace qv::test {
@@ -52,8 +56,27 @@ int InkWidth(const QString& text, const QFont& font)
     return InkWidth(image);
 }
 
+/// Whether a text is a caption with none, some or all of its characters left out.
+bool LeavesOut(const QString& caption, const QString& text)
+{
+    qsizetype at = 0;
+    for (const QChar character : text) {
+        at = caption.indexOf(character, at) + 1;
+        if (at == 0)
+            return false;
+    }
+    return true;
+}
+
 class CardText : public SampleWindowTest {
 protected:
+    // A jockey of another allowance rides the first runner, so that 見習区分２ stands beside 見習い区分 on 直前.
+    CardText()
+    {
+        folder.Execute("UPDATE T直前情報データ SET 騎手名２ = '代騎乗', 見習区分２ = '1' "
+                       "WHERE レースキー = '06195201' AND 馬番 = '01'");
+    }
+
     /// Renders the card again in that font size; the tab is read again too.
     CardWindow& Show(int points, const QString& tab)
     {
@@ -98,7 +121,7 @@ TEST_F(CardText, EveryTabHasOneHeaderRowInWhichACaptionIsCondensedByOneFactorOrL
                 EXPECT_GE(Condensing(grid, col, 0), kLegible) << qPrintable(where);
 
                 const QString shown = ShownText(grid, col, 0);
-                EXPECT_TRUE(caption.startsWith(shown) && !shown.isEmpty()) << qPrintable(where);
+                EXPECT_TRUE(LeavesOut(caption, shown) && !shown.isEmpty()) << qPrintable(where);
                 EXPECT_EQ(grid.model()->headerData(col - 1, Qt::Horizontal, Qt::ToolTipRole).toString(),
                           shown == caption ? QString() : caption)
                     << qPrintable(where);
@@ -132,37 +155,47 @@ TEST_F(CardText, ACaptionTakesAFreeLineBeforeItIsCondensedAndAllItsLinesAreConde
         Show(points, "馬別オッズ");
         const int col = Col(*view, "単勝オッズ");
         ASSERT_EQ(HeaderLines(grid, col), "単勝/オッズ");
-        const QFontMetricsF metrics(Font({}, points));
-        const double factor =
-            std::floor((grid.CellRect({col, 0}).width() - 2) / metrics.horizontalAdvance("オッズ") * 16) / 16;
-        ASSERT_LT(factor, 1);
-        for (const FittedLine& line : grid.Fitted({col, 0}))
-            EXPECT_EQ(line.shape.m11(), factor) << line.text << points;
+        const FittedText& lines = grid.Fitted({col, 0});
+        ASSERT_GT(QFontMetricsF(Font({}, points)).horizontalAdvance("オッズ"), grid.CellRect({col, 0}).width() - 2);
+        EXPECT_LT(lines.back().shape.m11(), 1) << points;
+        EXPECT_EQ(lines.front().shape.m11(), lines.back().shape.m11()) << points;
     }
 }
 
-TEST_F(CardText, InAColumnTooNarrowForTwoCharactersEveryCaptionStandsOneALineAndBeyondFourLosesItsEnd)
+TEST_F(CardText, InAColumnTooNarrowForTwoCharactersEveryCaptionStandsOneALineAndKeepsWhatTellsItApart)
 {
     const struct {
         QString tab;
         QString caption;
+        QString lines;
     } cases[] = {
-        {"出馬表", "ブリンカー"},     {"出馬表", "見習い区分"}, {"出馬表", "性別"},
-        {"直前", "直前馬具変更情報"}, {"直前", "脚元情報"},     {"成績", "上昇度コード"},
+        {"出馬表", "性別", "性/別"},
+        {"直前", "脚元情報", "脚/元/情/報"},
+        // One word loses its end.
+        {"出馬表", "ブリンカー", "ブ/リ/ン/カ"},
+        // A trailing コード goes first, and the kana of 取り.
+        {"成績", "上昇度コード", "上/昇/度"},
+        {"成績", "コース取り", "コ/ー/ス/取"},
+        // Then the characters before the last word.
+        {"出馬表", "見習い区分", "見/習/区/分"},
+        {"直前", "見習い区分", "見/習/区/分"},
+        {"直前", "見習区分２", "見/習/区/２"},
+        {"直前", "直前馬具変更情報", "直/前/情/報"},
+        {"調教", "仕上指数変化", "仕/上/変/化"},
+        {"成績", "コーナー順位3", "コ/ー/ナ/3"},
+        {"成績", "コーナー順位4", "コ/ー/ナ/4"},
     };
     for (const int points : {9, 12}) {
-        for (const auto& [tab, caption] : cases) {
+        for (const auto& [tab, caption, lines] : cases) {
             Spread& grid = Show(points, tab).sprData;
             const int col = Col(*view, caption);
             const QString where = QString("%1 %2").arg(points).arg(caption);
+            ASSERT_GT(grid.CellRect({col, 0}).width(), 0) << qPrintable(where);
             ASSERT_LT(grid.CellRect({col, 0}).width() - 2,
                       2 * QFontMetricsF(Font({}, points)).horizontalAdvance(u'字') * 2 / 3)
                 << qPrintable(where);
-            QStringList characters;
-            for (const QChar character : caption.first(std::min(caption.size(), qsizetype(4))))
-                characters << character;
-            EXPECT_EQ(HeaderLines(grid, col), characters.join(u'/')) << qPrintable(where);
-            const QString whole = caption.size() > 4 ? caption : QString();
+            EXPECT_EQ(HeaderLines(grid, col), lines) << qPrintable(where);
+            const QString whole = QString(lines).remove(u'/') == caption ? QString() : caption;
             EXPECT_EQ(ToolTipOf(grid, col, 0), whole) << qPrintable(where);
             EXPECT_EQ(grid.model()->headerData(col - 1, Qt::Horizontal, Qt::ToolTipRole).toString(), whole)
                 << qPrintable(where);
@@ -199,6 +232,129 @@ TEST_F(CardText, ATextTooLongToReadLosesItsEndAndShowsWholeAsItsToolTip)
         ASSERT_GT(plain, 0);
         EXPECT_EQ(ShownText(grid, col, plain), "坂路調教");
         EXPECT_EQ(ToolTipOf(grid, col, plain), "");
+    }
+}
+
+/// What a header shows, read back from the glyphs that a painter lays out for it: each glyph as the character of the
+/// caption that its font draws with it, "?" for any other, and the lines apart by "/".
+QString DrawnCaption(const FittedText& lines, const QString& caption)
+{
+    QStringList texts;
+    for (const FittedLine& line : lines) {
+        QString text;
+        for (const QGlyphRun& run : line.glyphs) {
+            QHash<quint32, QChar> characters;
+            for (const QChar character : caption) {
+                for (const quint32 glyph : run.rawFont().glyphIndexesForString(character))
+                    characters.insert(glyph, character);
+            }
+            for (const quint32 glyph : run.glyphIndexes())
+                text += characters.value(glyph, u'?');
+        }
+        texts << text;
+    }
+    return texts.join(u'/');
+}
+
+/// As drawn: the narrowest factor of the lines that are not turned.
+double NarrowestFactor(const FittedText& lines)
+{
+    double narrowest = 1;
+    for (const FittedLine& line : lines) {
+        if (line.shape.m12() == 0)
+            narrowest = std::min(narrowest, line.shape.m11());
+    }
+    return narrowest;
+}
+
+TEST_F(CardText, NoTwoColumnsOfATabShowTheSameCaptionAndNoneLosesItsNumber)
+{
+    for (const int points : kFontSizes) {
+        for (const QString& tab : Show(points, "出馬表").tabView.Captions()) {
+            Spread& grid = Show(points, tab).sprData;
+            const Sheet& sheet = grid.Cells();
+            SheetPainter paper(Medium::Paper); // of the preview and the printout
+            paper.SetSheet(sheet);
+            for (const bool onPaper : {false, true}) {
+                std::map<QString, QString> captionShowing;
+                for (int col = 1; col <= sheet.MaxCols(); ++col) {
+                    if (!sheet.ColumnAt(col).IsDrawn())
+                        continue;
+                    const QString caption = sheet.GetText(col, 0);
+                    const FittedText& lines = onPaper ? paper.Fitted({col, 0}) : grid.Fitted({col, 0});
+                    const QString drawn = DrawnCaption(lines, caption);
+                    const QString shown = QString(drawn).remove(u'/');
+                    const QString where =
+                        QString("%1 %2 %3 \"%4\"%5").arg(points).arg(tab, caption, drawn, onPaper ? " on paper" : "");
+                    EXPECT_TRUE(LeavesOut(caption, shown) && !shown.isEmpty()) << qPrintable(where);
+                    const auto [other, isNew] = captionShowing.try_emplace(shown, caption);
+                    EXPECT_TRUE(isNew || other->second == caption) << qPrintable(where) << " as " << other->second;
+                    for (const QChar character : caption) {
+                        if (character.isDigit()) {
+                            EXPECT_TRUE(shown.contains(character)) << qPrintable(where);
+                        }
+                    }
+                    // A caption that shows a part of itself is condensed by no more than a quarter.
+                    if (shown != caption) {
+                        EXPECT_GE(NarrowestFactor(lines), 0.75) << qPrintable(where);
+                    }
+                }
+            }
+        }
+    }
+}
+
+/// Of the dark pixels of an image between two edges, the leftmost and the rightmost column; none where there are none.
+std::optional<std::pair<int, int>> InkColumns(const QImage& image, int left, int right)
+{
+    std::optional<std::pair<int, int>> ink;
+    for (int x = left; x < right; ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                ink = std::pair(ink ? ink->first : x, x);
+                break;
+            }
+        }
+    }
+    return ink;
+}
+
+TEST_F(CardText, NeighbouringCaptionsKeepAGapBetweenThem)
+{
+    for (const int points : kFontSizes) {
+        for (const QString& tab : Show(points, "出馬表").tabView.Captions()) {
+            const Sheet& sheet = Show(points, tab).sprData.Cells();
+            // The whole header row, as the header paints the part of it that it shows.
+            SheetPainter screen(Medium::Screen);
+            screen.SetSheet(sheet);
+            const double ratio = view->sprData.horizontalHeader()->viewport()->devicePixelRatioF();
+            QImage image((QSizeF(screen.Width(), screen.HeaderHeight()) * ratio).toSize(), QImage::Format_RGB32);
+            image.setDevicePixelRatio(ratio);
+            QPainter painter(&image);
+            screen.Paint(painter, {{1, 0}, {sheet.MaxCols(), 0}}, {});
+            painter.end();
+
+            // A third of a character: captions condensed to their cells' edges, 3 to 5 pixels apart, read as one.
+            const double gap = QFontMetricsF(Font({}, points)).horizontalAdvance(u'字') / 3 * ratio;
+            int leftInk = -1; // where the ink of the caption before ends, if it has a line of more than one character
+            for (int col = 1; col <= sheet.MaxCols(); ++col) {
+                if (!sheet.ColumnAt(col).IsDrawn())
+                    continue;
+                const FittedText& lines = screen.Fitted({col, 0});
+                if (std::ranges::all_of(lines, [](const FittedLine& line) { return line.text.size() == 1; })) {
+                    leftInk = -1;
+                    continue;
+                }
+                const auto ink = InkColumns(image, int(std::lround(screen.Left(col) * ratio)),
+                                            int(std::lround(screen.Left(col + 1) * ratio)));
+                ASSERT_TRUE(ink) << qPrintable(sheet.GetText(col, 0));
+                if (leftInk >= 0) {
+                    EXPECT_GE(ink->first - leftInk - 1, gap)
+                        << points << " " << qPrintable(tab) << " " << qPrintable(sheet.GetText(col, 0));
+                }
+                leftInk = ink->second;
+            }
+        }
     }
 }
 

@@ -57,7 +57,7 @@ bool StartsKanjiWord(QStringView text, qsizetype place)
 double BreakCost(QStringView text, qsizetype place)
 {
     const QChar before = text[place - 1], after = text[place];
-    if (after.isLowSurrogate() || after.isMark() || after == u'ﾞ' || after == u'ﾟ')
+    if (JoinsPrevious(after))
         return kNever;
     const Script script = ScriptOf(after);
     if (script != ScriptOf(before) || script == Script::Other)
@@ -96,91 +96,159 @@ struct Layout {
     qsizetype lastLineStart = 0;
 };
 
-} // namespace
+/// The layouts of one caption in its room, at each factor.
+class Breaker {
+public:
+    Breaker(const QString& caption, double room, int maxLines, const std::function<double(QChar)>& widthOf)
+        : caption_(caption), breakCost_(caption.size() + 1, 0), nextBreak_(caption.size() + 1, caption.size()),
+          bounded_(maxLines > 0)
+    {
+        const qsizetype size = caption.size();
+        std::vector<double> left = {0};
+        for (const QChar character : caption)
+            left.push_back(left.back() + widthOf(character));
+        for (qsizetype place = size - 1; place > 0; --place) {
+            breakCost_[place] = BreakCost(caption, place);
+            nextBreak_[place - 1] = breakCost_[place] < kNever ? place : nextBreak_[place];
+        }
+        const qsizetype characters = std::ranges::count_if(breakCost_, [](double cost) { return cost < kNever; }) - 1;
+        most_ = bounded_ ? std::min<qsizetype>(maxLines, characters) : characters;
 
-QStringList BreakCaption(const QString& caption, double room, int maxLines, const std::function<double(QChar)>& widthOf)
-{
-    const qsizetype size = caption.size();
-    if (size == 0)
-        return {};
-    std::vector<double> left = {0};
-    for (const QChar character : caption)
-        left.push_back(left.back() + widthOf(character));
-    std::vector<double> breakCost(size + 1, 0);
-    std::vector<qsizetype> nextBreak(size + 1, size);
-    for (qsizetype place = size - 1; place > 0; --place) {
-        breakCost[place] = BreakCost(caption, place);
-        nextBreak[place - 1] = breakCost[place] < kNever ? place : nextBreak[place];
-    }
-    const qsizetype characters = std::ranges::count_if(breakCost, [](double cost) { return cost < kNever; }) - 1;
-    const qsizetype most = maxLines > 0 ? std::min<qsizetype>(maxLines, characters) : characters;
-    const auto lineOf = [&](qsizetype start, qsizetype end) { return caption.sliced(start, end - start); };
+        // One rule for every caption of a column too narrow for two characters: each stands on a line of its own.
+        vertical_ = room < 2 * widthOf(u'字') * kNarrowestText;
+        if (vertical_)
+            return;
 
-    // One rule for every caption of a column too narrow for two characters: each stands on a line of its own.
-    if (room < 2 * widthOf(u'字') * kNarrowestText) {
-        QStringList lines;
-        for (qsizetype start = 0; start < size && lines.size() < most; start = nextBreak[start])
-            lines.append(lineOf(start, nextBreak[start]));
-        return lines;
-    }
-
-    // For each factor, best[line][end] lays out the first `end` characters in line + 1 lines; without a bound on
-    // the lines, best[0][end] lays them out in any number.
-    const bool bounded = maxLines > 0;
-    const qsizetype rows = bounded ? most : 1;
-    const double anotherLine = bounded ? kFreeLine : kAnotherLine;
-    using Table = std::vector<std::vector<Layout>>;
-    std::vector<Table> tables;
-    for (const double squeeze : kSqueezes) {
-        const double widest = room / squeeze;
-        Table& best = tables.emplace_back(rows, std::vector<Layout>(size + 1));
-        for (qsizetype line = 0; line < rows; ++line) {
-            for (qsizetype end = 1; end <= size; ++end) {
-                if (breakCost[end] == kNever)
-                    continue;
-                for (qsizetype start = end - 1; start >= 0; --start) {
-                    if (left[end] - left[start] > widest && nextBreak[start] < end)
-                        break; // and so is every longer line
-                    if (breakCost[start] == kNever || (bounded && (start == 0) != (line == 0)))
+        // For each factor, best[line][end] lays out the first `end` characters in line + 1 lines; without a bound
+        // on the lines, best[0][end] lays them out in any number.
+        rows_ = bounded_ ? most_ : 1;
+        const double anotherLine = bounded_ ? kFreeLine : kAnotherLine;
+        for (const double squeeze : kSqueezes) {
+            const double widest = room / squeeze;
+            Table& best = tables_.emplace_back(rows_, std::vector<Layout>(size + 1));
+            for (qsizetype line = 0; line < rows_; ++line) {
+                for (qsizetype end = 1; end <= size; ++end) {
+                    if (breakCost_[end] == kNever)
                         continue;
-                    const double above =
-                        start == 0 ? 0 : best[bounded ? line - 1 : 0][start].cost + anotherLine + breakCost[start];
-                    if (const double cost = above + RulesCost(QStringView(caption).sliced(start, end - start));
-                        cost < best[line][end].cost)
-                        best[line][end] = {cost, start};
+                    for (qsizetype start = end - 1; start >= 0; --start) {
+                        if (left[end] - left[start] > widest && nextBreak_[start] < end)
+                            break; // and so is every longer line
+                        if (breakCost_[start] == kNever || (bounded_ && (start == 0) != (line == 0)))
+                            continue;
+                        const double above =
+                            start == 0 ? 0
+                                       : best[bounded_ ? line - 1 : 0][start].cost + anotherLine + breakCost_[start];
+                        if (const double cost = above + RulesCost(QStringView(caption).sliced(start, end - start));
+                            cost < best[line][end].cost)
+                            best[line][end] = {cost, start};
+                    }
                 }
             }
         }
     }
 
-    // The whole caption if it can be read, else as much of its beginning as can.
-    for (qsizetype end = size; end > 0; --end) {
+    /// Whether a line may end there.
+    bool EndsCharacter(qsizetype end) const { return breakCost_[end] < kNever; }
+
+    /// The cheapest lines of the first `end` code units, condensed by no more than `narrowest`; none where they
+    /// cannot be read so.
+    QStringList Lines(qsizetype end, double narrowest) const
+    {
+        QStringList lines;
+        if (vertical_) {
+            for (qsizetype start = 0; start < end; start = nextBreak_[start])
+                lines.append(Line(start, nextBreak_[start]));
+            return lines.size() <= most_ ? lines : QStringList();
+        }
         double cheapest = kNever;
         const Table* chosen = nullptr;
         qsizetype lastRow = 0;
-        for (size_t factor = 0; factor < tables.size(); ++factor) {
-            for (qsizetype row = 0; row < rows; ++row) {
-                if (const double cost = tables[factor][row][end].cost + CondensingCost(kSqueezes[factor], bounded);
+        for (size_t factor = 0; factor < tables_.size() && kSqueezes[factor] >= narrowest; ++factor) {
+            for (qsizetype row = 0; row < rows_; ++row) {
+                if (const double cost = tables_[factor][row][end].cost + CondensingCost(kSqueezes[factor], bounded_);
                     cost < cheapest) {
                     cheapest = cost;
-                    chosen = &tables[factor];
+                    chosen = &tables_[factor];
                     lastRow = row;
                 }
             }
         }
         if (!chosen)
-            continue;
-        QStringList lines;
-        for (qsizetype row = lastRow, last = end; last > 0; row = bounded ? row - 1 : 0) {
+            return {};
+        for (qsizetype row = lastRow, last = end; last > 0; row = bounded_ ? row - 1 : 0) {
             const qsizetype start = (*chosen)[row][last].lastLineStart;
-            lines.prepend(lineOf(start, last));
+            lines.prepend(Line(start, last));
             last = start;
         }
-        while (end < size && lines.back().size() > 1 && lines.back().back().isSpace())
-            lines.back().chop(1); // a cut caption ends in no space
         return lines;
     }
+
+private:
+    using Table = std::vector<std::vector<Layout>>;
+
+    QString Line(qsizetype start, qsizetype end) const { return caption_.sliced(start, end - start); }
+
+    const QString& caption_;
+    std::vector<double> breakCost_;
+    std::vector<qsizetype> nextBreak_; ///< After each place.
+    bool bounded_;
+    qsizetype most_ = 0; ///< Lines.
+    bool vertical_ = false;
+    qsizetype rows_ = 0;
+    std::vector<Table> tables_;
+};
+
+} // namespace
+
+bool JoinsPrevious(QChar character)
+{
+    return character.isLowSurrogate() || character.isMark() || character == u'ﾞ' || character == u'ﾟ';
+}
+
+QStringList BreakCaption(const QStringList& forms, double room, int maxLines,
+                         const std::function<double(QChar)>& widthOf)
+{
+    if (forms.isEmpty() || forms.front().isEmpty())
+        return {};
+    for (const QString& form : forms) {
+        const Breaker breaker(form, room, maxLines, widthOf);
+        if (QStringList lines = breaker.Lines(form.size(), &form == &forms.front() ? kNarrowestText : kNarrowestPart);
+            !lines.isEmpty())
+            return lines;
+        if (&form != &forms.back())
+            continue;
+        // As much of the last form's beginning as can be read.
+        for (qsizetype end = form.size() - 1; end > 0; --end) {
+            if (!breaker.EndsCharacter(end))
+                continue;
+            if (QStringList lines = breaker.Lines(end, kNarrowestPart); !lines.isEmpty()) {
+                while (lines.back().size() > 1 && lines.back().back().isSpace())
+                    lines.back().chop(1); // a cut caption ends in no space
+                return lines;
+            }
+        }
+    }
     return {};
+}
+
+qsizetype LastWordStart(QStringView caption)
+{
+    const qsizetype size = caption.size();
+    if (size > 1 && (caption.back() == u')' || caption.back() == u'）')) {
+        const qsizetype open = std::max(caption.lastIndexOf(u'('), caption.lastIndexOf(u'（'));
+        if (open > 0)
+            return open;
+    }
+    qsizetype digits = size;
+    while (digits > 0 && caption[digits - 1].isDigit())
+        --digits;
+    if (digits < size)
+        return digits;
+    for (qsizetype place = size - 1; place > 0; --place) {
+        if (BreakCost(caption, place) <= kBetweenKanjiWords)
+            return place;
+    }
+    return 0;
 }
 
 } // namespace qv

@@ -2,6 +2,7 @@
 
 #include "platform/forms/Look.h"
 #include "platform/forms/Placement.h"
+#include "platform/spread/CaptionForms.h"
 #include "platform/text/Text.h"
 
 #include <QPainter>
@@ -85,6 +86,11 @@ void SheetPainter::SetSheet(const Sheet& sheet)
     measures_.em = qRound(measures_.points * kPixelsPerInch / kPointsPerInch);
     measures_.lineHeight = measures_.em + 1;
     measures_.rowHeight = qRound(measures_.em * 1.25) + 3;
+
+    QStringList captions;
+    for (int col = 1; col <= sheet.MaxCols(); ++col)
+        captions << OnOneLine(sheet.At(col, 0).value);
+    headerForms_ = ShorterForms(captions);
 
     measures_.edges.resize(1);
     auto headerLines = size_t(std::max(sheet.headerLines, 1));
@@ -177,8 +183,10 @@ QString SheetPainter::CutText(CellPlace place)
 const FittedText& SheetPainter::FitHeader(int col)
 {
     const Cell& cell = sheet_->At(col, 0);
+    // Neighbours condensed to their cells' edges would read as one word.
+    const int air = std::max(1, qRound(measures_.em / 10.0));
     return fitter_.Fit({cell.value, cell.fontName, measures_.points, cell.bold, Room(Rect(CellPlace{col, 0})), true,
-                        sheet_->headerLines});
+                        sheet_->headerLines, headerForms_[col - 1], air});
 }
 
 const FittedText& SheetPainter::FitContent(const Cell& cell, const QRect& rect)

@@ -83,6 +83,7 @@ private:
     const Sheet* sheet_ = nullptr;
 
     Measures measures_;
+    std::vector<QStringList> headerForms_; ///< The shorter forms of each column's caption.
 };
 
 } // namespace qv

@@ -174,23 +174,25 @@ FittedLine ShapeLine(const QString& text, const TextFont& font, int room, bool m
     return SetLine(ShapedLine(text, font), text, font, room, mayLoseEnd);
 }
 
-FittedText Shape(const QString& text, const TextFont& font, int room, bool wrap, int maxLines)
+FittedText Shape(const QString& text, const TextFont& font, const TextFitter::Request& request)
 {
-    if (!wrap)
+    const int room = request.room;
+    if (!request.wrap)
         return {ShapeLine(text, font, room, !IsFigure(text))};
 
     const QFontMetricsF metrics(font.font);
     const auto widthOf = [&](QChar character) { return metrics.horizontalAdvance(character); };
+    const int lineRoom = std::max(room - 2 * request.air, 1); // of a line of more than one character
     FittedText lines;
     double widest = 0; // of the lines of more than one character
-    for (const QString& line : BreakCaption(text, room, maxLines, widthOf)) {
+    for (const QString& line : BreakCaption(QStringList(text) + request.shorter, lineRoom, request.lines, widthOf)) {
         lines.push_back(ShapeLine(line, font, int(kEndless), false));
         if (QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, line);
             characters.toNextBoundary() < line.size())
             widest = std::max(widest, lines.back().width);
     }
     // All lines by one factor, so that their letters look alike; a single character condenses further if it must.
-    const double squeeze = SqueezeFor(widest, room);
+    const double squeeze = SqueezeFor(widest, lineRoom);
     for (FittedLine& line : lines) {
         const double own = std::min(squeeze, SqueezeFor(line.width, room));
         line.width *= own;
@@ -230,8 +232,7 @@ const FittedText& TextFitter::Fit(Request request)
     if (const FittedText* known = fitted_.object(request))
         return *known;
 
-    auto* fitted =
-        new FittedText(Shape(OnOneLine(request.text), FontFor(request), request.room, request.wrap, request.lines));
+    auto* fitted = new FittedText(Shape(OnOneLine(request.text), FontFor(request), request));
     if (medium_ == Medium::Screen && request.text.contains(u'.')) {
         for (FittedLine& line : *fitted)
             line.fullStops = TakeFullStops(line.glyphs, line.origin, inks_);

@@ -6,6 +6,7 @@
 #include <QCache>
 #include <QGlyphRun>
 #include <QString>
+#include <QStringList>
 #include <QTransform>
 
 #include <map>
@@ -46,13 +47,18 @@ public:
         int room = 0;      ///< In logical pixels.
         bool wrap = false; ///< Into as many lines as it takes to be read,
         int lines = 0;     ///< or so many at most.
+        /// Of a text that wraps: its shorter forms, one of which it shows where it cannot show itself whole.
+        QStringList shorter = {};
+        /// Kept free at either side of a wrapped line of more than one character, so that neighbours read apart.
+        int air = 0;
         bool operator==(const Request&) const = default;
     };
 
     explicit TextFitter(Medium medium);
 
     /// Valid until the next call. A text that cannot be read condensed to its room loses its end, unless it is a
-    /// figure; a text that wraps breaks into more lines instead, and loses its end only beyond its last line.
+    /// figure; a text that wraps breaks into more lines instead, and beyond its last line takes a shorter form or
+    /// loses its end.
     const FittedText& Fit(Request request);
 
 private:
