@@ -7,6 +7,7 @@
 #include "platform/forms/Application.h"
 #include "platform/os/Clock.h"
 #include "platform/text/Dates.h"
+#include "racecard/RaceLists.h"
 #include "racecard/frmQVView.h"
 #include "sys/mdlKTTopMost.h"
 
@@ -47,9 +48,12 @@ void mnuDownload_Click(frmQVView& view)
 
 void mnuReplace_Click(frmQVView& view)
 {
-    CalcHensa("TY");
+    // What the start could not read is waited for once, by the look that tells why, and not again by the deviations.
+    const bool readable = !view.Unread() || !RaceLists::Trouble(kLockWait);
+    if (readable)
+        CalcHensa("TY");
     if (view.Unread())
-        view.ReadAgain(kLockWait, true);
+        view.ReadAgain(readable ? kLockWait : LockWait{}, true);
     else
         view.ViewData();
 }

@@ -136,11 +136,19 @@ TEST_F(HeldAtStart, TheViewerWaitsOnceSaysSoWaitsQuietlyAndShowsTheRacesOnceTheL
     EXPECT_EQ(folder.messages.size(), 1);
     EXPECT_FALSE(view->Selection().IsComplete());
 
+    // F5 waits once too: it tells why before it would wait for the deviations.
+    Choose(*view, "mnuReplace");
+    ASSERT_EQ(folder.messages.size(), 2);
+    EXPECT_EQ(folder.messages[1].text, folder.messages[0].text);
+    const QStringList told = folder.Log().mid(entries);
+    ASSERT_EQ(told.size(), 1) << told.join(u'\n');
+    EXPECT_TRUE(told[0].contains("\tSetCombo\t3050\t"));
+
     loader.reset();
     ASSERT_TRUE(WaitFor([&] { return view->RACE_KEY == kRace1; }));
     EXPECT_EQ(view->Selection().Title(), kRace1Name.Title());
     EXPECT_THAT(ColumnTexts(*view, "馬番"), testing::ElementsAre("1", "2", "3"));
-    EXPECT_EQ(folder.messages.size(), 1);
+    EXPECT_EQ(folder.messages.size(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Loading, testing::Values("delete", "wal"), [](const auto& info) { return info.param; });
