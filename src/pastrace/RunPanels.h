@@ -12,7 +12,7 @@ namespace qv {
 class FieldLabel;
 
 /// One panel for each run, top to bottom. A field takes the same room in every panel, as much as its longest text
-/// needs; comments wrap. The panels are built before the runs are known, so that the building may overlap the read.
+/// needs; comments wrap.
 class RunPanels {
 public:
     /// The board is the owner's child until it is placed elsewhere.

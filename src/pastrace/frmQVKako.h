@@ -11,10 +11,6 @@ class frmQVKako : public BoardForm {
 public:
     explicit frmQVKako(const EarlierRuns& horse);
 
-    /// Without the horse, which Fill gives it once before it is shown: the window needs no data to be built.
-    frmQVKako();
-    void Fill(const EarlierRuns& horse);
-
 private:
     RunPanels panels_;
 };
