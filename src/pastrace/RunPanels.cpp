@@ -8,29 +8,24 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 namespace qv {
 
-/// Once given its room, it takes that. Shaping text is most of a card's cost, and a QLabel would do it again to size
-/// itself. A comment too long for its line is left to wrap as a QLabel does.
+namespace {
+
+/// Takes the room that it is given, if any. Shaping text is most of a card's cost, and a QLabel would do it again to
+/// size itself. A comment too long for its line is given none, and wraps as a QLabel does.
 class FieldLabel : public QLabel {
 public:
-    FieldLabel() { setTextFormat(Qt::PlainText); }
-
-    void SetRoom(QSize room)
-    {
-        room_ = room;
-        updateGeometry();
-    }
+    explicit FieldLabel(QSize room) : room_(room) { setTextFormat(Qt::PlainText); }
 
     QSize sizeHint() const override { return room_.isValid() ? room_ : QLabel::sizeHint(); }
     QSize minimumSizeHint() const override { return room_.isValid() ? room_ : QLabel::minimumSizeHint(); }
 
 private:
-    QSize room_; ///< Invalid until given.
+    QSize room_;
 };
-
-namespace {
 
 constexpr Colour kStripColour = Rgb(255, 255, 239);
 constexpr int kLineHeight = 14;
@@ -164,9 +159,9 @@ void Dress(QLabel& label, unsigned look)
         SetForeColor(label, kGreen);
 }
 
-/// Adds the line's labels, without their texts, to the foot of every panel.
-void AddLine(const std::vector<RunLabel>& line, const std::vector<QVBoxLayout*>& panels,
-             std::vector<std::array<FieldLabel*, kEarlierRuns>>& labels)
+/// Adds the line to the foot of every panel.
+void AddLine(const std::vector<RunLabel>& line, const Runs& runs, TextSizes& texts,
+             const std::vector<QVBoxLayout*>& panels)
 {
     std::vector<QHBoxLayout*> rows;
     for (QVBoxLayout* panel : panels) {
@@ -175,13 +170,19 @@ void AddLine(const std::vector<RunLabel>& line, const std::vector<QVBoxLayout*>&
     }
     for (const RunLabel& entry : line) {
         const QString name = LabelName(entry.field);
-        const QFont font = FontOf(entry.look);
-        auto& field = labels.emplace_back();
+        const std::vector<QSize> sizes = Measure(entry, runs, texts);
         for (int i = 0; i < kEarlierRuns; ++i) {
-            field[i] = Make<FieldLabel>(ArrayName(name, i));
-            field[i]->setFont(font);
-            Dress(*field[i], entry.look);
-            rows[i]->addWidget(field[i], entry.look & kFills ? 1 : 0);
+            const QString text = runs[i].Item(entry.field);
+            const bool wraps = (entry.look & kComment) && sizes[i].width() > Twips(entry.twips);
+            auto* label = Make<FieldLabel>(ArrayName(name, i), wraps ? QSize() : sizes[i]);
+            label->setFont(FontOf(entry.look, texts.Of(entry.look, text).shaped));
+            label->setText(text);
+            if (wraps)
+                label->setWordWrap(true);
+            Dress(*label, entry.look);
+            if (entry.look & kTrend)
+                ColourTrend(*label);
+            rows[i]->addWidget(label, entry.look & kFills ? 1 : 0);
         }
     }
 }
@@ -201,11 +202,12 @@ QWidget* MakeStrip(int run)
 
 } // namespace
 
-RunPanels::RunPanels(QWidget& owner) : board_(new QWidget(&owner))
+QWidget* MakeRunPanels(const Runs& runs)
 {
-    SetForeColor(*board_, kBlack); // like the grid's, these colours are made for white
-    SetBackColor(*board_, kWhite);
-    auto* grid = new QGridLayout(board_);
+    auto* board = new QWidget;
+    SetForeColor(*board, kBlack); // like the grid's, these colours are made for white
+    SetBackColor(*board, kWhite);
+    auto* grid = new QGridLayout(board);
     grid->setContentsMargins({});
     grid->setSpacing(0);
 
@@ -219,33 +221,10 @@ RunPanels::RunPanels(QWidget& owner) : board_(new QWidget(&owner))
         panel->setContentsMargins(kGap, 1, kGap, 2);
         panel->setSpacing(1);
     }
-    for (const auto& line : kLines)
-        AddLine(line, panels, labels_);
-}
-
-void RunPanels::Fill(const Runs& runs)
-{
     TextSizes texts;
-    auto field = labels_.begin();
-    for (const auto& line : kLines) {
-        for (const RunLabel& entry : line) {
-            const std::vector<QSize> sizes = Measure(entry, runs, texts);
-            for (int i = 0; i < kEarlierRuns; ++i) {
-                FieldLabel& label = *(*field)[i];
-                const QString text = runs[i].Item(entry.field);
-                label.setText(text);
-                if (texts.Of(entry.look, text).shaped)
-                    label.setFont(FontOf(entry.look, true));
-                if (!(entry.look & kComment) || sizes[i].width() <= Twips(entry.twips))
-                    label.SetRoom(sizes[i]);
-                else
-                    label.setWordWrap(true);
-                if (entry.look & kTrend)
-                    ColourTrend(label);
-            }
-            ++field;
-        }
-    }
+    for (const auto& line : kLines)
+        AddLine(line, runs, texts, panels);
+    return board;
 }
 
 } // namespace qv

@@ -15,26 +15,15 @@ constexpr QMargins kDesktopFrame(4, 32, 4, 4); // the real one is known only onc
 
 } // namespace
 
-frmQVKako::frmQVKako(const EarlierRuns& horse) : frmQVKako()
+frmQVKako::frmQVKako(const EarlierRuns& horse) : BoardForm("frmQVKako", Qt::Tool)
 {
-    Fill(horse);
-}
+    setWindowTitle(horse.horseName + " - 過去５走詳細データ");
 
-frmQVKako::frmQVKako() : BoardForm("frmQVKako", Qt::Tool), panels_(*this)
-{
     auto* scroller = new QScrollArea;
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setWidgetResizable(true);
     setCentralWidget(scroller);
-}
-
-void frmQVKako::Fill(const EarlierRuns& horse)
-{
-    setWindowTitle(horse.horseName + " - 過去５走詳細データ");
-    panels_.Fill(horse.datKako);
-    // Only now: the layouts would keep the sizes that the empty labels asked for.
-    auto* scroller = static_cast<QScrollArea*>(centralWidget());
-    QWidget* panels = panels_.Board();
+    QWidget* panels = MakeRunPanels(horse.datKako);
     scroller->setWidget(panels);
 
     // As large as the panels need; what the screen has no room for scrolls.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "pastrace/EarlierRuns.h"
-#include "pastrace/RunPanels.h"
 #include "tools/BoardForm.h"
 
 namespace qv {
@@ -10,13 +9,6 @@ namespace qv {
 class frmQVKako : public BoardForm {
 public:
     explicit frmQVKako(const EarlierRuns& horse);
-
-    /// Without the horse, which Fill gives it once before it is shown: the window needs no data to be built.
-    frmQVKako();
-    void Fill(const EarlierRuns& horse);
-
-private:
-    RunPanels panels_;
 };
 
 } // namespace qv

@@ -31,20 +31,14 @@ void ReportMissingRunner(const RaceKey& key, const QString& horseNumber)
 void ViewKako(CardWindow& view, int row)
 {
     Guard("ViewKako", [&] {
-        auto card = std::make_unique<frmQVKako>();
-        card->ensurePolished();
-
         const Database database = DBOpn(gQVDB);
         view.RACE_KEY = GetRaceKey(database, view.Selection());
         const QString horseNumber = GetHorseNumber(view.sprData.Cells(), row);
 
-        if (const auto horse = ReadEarlierRuns(database, view.RACE_KEY, horseNumber)) {
-            card->Fill(*horse);
-            card.release()->Show();
-        } else {
-            card.reset();
+        if (const auto horse = ReadEarlierRuns(database, view.RACE_KEY, horseNumber))
+            (new frmQVKako(*horse))->Show();
+        else
             ReportMissingRunner(view.RACE_KEY, horseNumber);
-        }
     });
 }
 

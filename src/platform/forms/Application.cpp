@@ -2,8 +2,6 @@
 
 #include "platform/forms/DeferredDeletion.h"
 #include "platform/forms/DialogInput.h"
-#include "platform/forms/EnglishFontEntry.h"
-#include "platform/forms/Icons.h"
 #include "platform/forms/Look.h"
 #include "platform/forms/ProgramStyle.h"
 

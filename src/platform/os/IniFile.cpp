@@ -19,8 +19,8 @@ QString PathOf(const QString& file)
     return NativePath(hasFolder ? file : HomeDir() + file);
 }
 
-thread_local int openReadings = 0;
-thread_local std::map<QString, IniDocument> readDocuments; ///< By the file's name as given.
+int openReadings = 0;
+std::map<QString, IniDocument> readDocuments; ///< By the file's name as given.
 
 std::optional<QByteArray> StoredValue(const QString& file, const QString& section, const QString& key)
 {

@@ -21,8 +21,8 @@ void WriteIniText(const QString& file, const QString& section, const QString& ke
 /// Writes "ON" or "OFF".
 void WriteIniFlag(const QString& file, const QString& section, const QString& key, bool value);
 
-/// While one lives, the reads above on its thread take each file once, as it was at its first read: for reads that
-/// belong together, such as a program's settings at its start. A write on the thread drops what was read.
+/// While one lives, the reads above take each file once, as it was at its first read: for reads that belong together,
+/// such as a program's settings at its start. A write drops what was read.
 class IniReadings {
 public:
     IniReadings();

@@ -5,7 +5,6 @@
 #include <QFile>
 
 #include <map>
-#include <mutex>
 #include <set>
 #include <utility>
 
@@ -19,7 +18,6 @@ struct Outcome {
     QString failure; ///< What the loader said of each place, when none would do.
 };
 
-std::mutex outcomesLock;
 std::map<QString, Outcome> outcomes;
 std::set<QString> told;
 
@@ -59,7 +57,6 @@ ModuleMissing::ModuleMissing(QString fileName, const QString& reasons)
 
 void* ModuleSymbol(const QString& fileName, const char* name)
 {
-    const std::scoped_lock locked(outcomesLock);
     const auto [place, firstUse] = outcomes.try_emplace(fileName);
     Outcome& outcome = place->second;
     if (firstUse)
@@ -76,7 +73,6 @@ void* ModuleSymbol(const QString& fileName, const char* name)
 
 bool FirstTelling(const ModuleMissing& missing)
 {
-    const std::scoped_lock locked(outcomesLock);
     return told.insert(missing.FileName()).second;
 }
 
