@@ -7,20 +7,8 @@
 
 namespace qv {
 
-/// Runs `body`. A failure ends it, is logged under the procedure's name and gives false.
-template <typename Body>
-bool Guard(const QString& procedure, Body&& body)
-{
-    try {
-        body();
-        return true;
-    } catch (const std::exception& failure) {
-        gLog.WriteLog(AsError(failure), procedure);
-        return false;
-    }
-}
-
-/// The same, giving the failure to the caller who tells the user of it; nothing after success.
+/// Runs `body`. A failure ends it, is logged under the procedure's name and is given to the caller, who tells the user
+/// of it; nothing after success.
 template <typename Body>
 std::optional<Error> GuardFailure(const QString& procedure, Body&& body)
 {
@@ -34,19 +22,21 @@ std::optional<Error> GuardFailure(const QString& procedure, Body&& body)
     }
 }
 
+/// The same, giving false for a failure.
+template <typename Body>
+bool Guard(const QString& procedure, Body&& body)
+{
+    return !GuardFailure(procedure, body);
+}
+
 /// The same for a failure that would otherwise pass for success: the user is shown its description, too.
 template <typename Body>
 bool GuardAloud(const QString& procedure, Body&& body)
 {
-    try {
-        body();
-        return true;
-    } catch (const std::exception& failure) {
-        const Error error = AsError(failure);
-        gLog.WriteLog(error, procedure);
-        MsgBox(error.Description(), MsgIcon::Exclamation);
-        return false;
-    }
+    const std::optional<Error> failure = GuardFailure(procedure, body);
+    if (failure)
+        MsgBox(failure->Description(), MsgIcon::Exclamation);
+    return !failure;
 }
 
 /// `body` as an event handler that guards itself.

@@ -7,7 +7,6 @@
 #include "platform/os/Process.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <thread>
 
 namespace qv {

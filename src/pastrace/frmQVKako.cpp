@@ -1,6 +1,5 @@
 #include "pastrace/frmQVKako.h"
 
-#include "pastrace/RunPanels.h"
 #include "platform/forms/Placement.h"
 
 #include <QScreen>

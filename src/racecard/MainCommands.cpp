@@ -35,108 +35,80 @@ void mnuVersion_Click(frmQVView& view)
     frmQVAbout(&view).exec();
 }
 
-// clang-format off
-MenuEntry FileMenu(const Items& item)
-{
-    return SubMenu("mnuFile", "ファイル(&F)", {
-        item("mnuDownload", "WEXOデータ取得(&W)", mnuDownload_Click),
-        item("mnuGetOdds", "オッズ取得(&O)", mnuGetOdds_Click),
-        item("mnuGetOddsAll", "全レースオッズ取得(&O)", mnuGetOddsAll_Click),
-        item("mnuGetKakuteiAll", "全レース確定オッズ取得(&K)", mnuGetKakuteiAll_Click),
-        item("mnuBatyu", "馬柱印刷(&B)", mnuBatyu_Click),
-        kSeparator,
-        item("mnuUser", "ページ設定(&U)", mnuUser_Click),
-        item("mnuPreview", "印刷プレビュー(&V)", mnuPreview_Click),
-        item("mnuPrint", "印刷(&P)", mnuPrint_Click, Qt::CTRL | Qt::Key_P),
-        item("mnuPrintJo", "この場をすべて印刷", mnuPrintJo_Click),
-        item("mnuPrintToday", "この日を全て印刷", mnuPrintToday_Click),
-        kSeparator,
-        item("mnuExcel", "Excelへ出力(&E)", mnuExcel_Click, Qt::CTRL | Qt::Key_E),
-        kSeparator,
-        item("mnuQuit", "閉じる(&Q)", mnuQuit_Click),
-    });
-}
-
-MenuEntry EditMenu(const Items& item)
-{
-    return SubMenu("mnuEdit", "編集(&E)", {
-        item("mnuClipCopy", "一覧表をクリップボードにコピー", mnuClipCopy_Click, Qt::CTRL | Qt::Key_C),
-        item("mnuMemo", "メモの入力", mnuMemo_Click),
-    });
-}
-
-MenuEntry ViewMenu(const Items& item)
-{
-    const auto odds = [](int index) { return [index](frmQVView& view) { mnuViewOdds_Click(view, index); }; };
-    return SubMenu("mnuView", "表示(&V)", {
-        SubMenu("mnuFont", "文字のサイズ(&X)", {
-            item("mnuFontL", "大(&L)", mnuFontL_Click),
-            item("mnuFontM", "中(&M)", mnuFontM_Click),
-            item("mnuFontS", "小(&S)", mnuFontS_Click),
-            item("mnuFontE", "任意サイズ設定(&E)", mnuFontE_Click),
-        }),
-        kSeparator,
-        item("mnuViewOdds_0", "単複枠オッズ(&W)", odds(0)),
-        item("mnuViewOdds_1", "馬連オッズ(&U)", odds(1)),
-        item("mnuViewOdds_2", "ワイドオッズ(&P)", odds(2)),
-        item("mnuViewOdds_3", "セットオッズ(&S)", odds(3)),
-        item("mnuViewOdds_4", "馬単オッズ(&E)", odds(4)),
-        item("mnuViewOdds_5", "３連複オッズ(&T)", odds(5)),
-        item("mnuViewOdds_6", "３連単オッズ(&F)", odds(6)),
-        item("mnuHarai", "払戻情報(&H)", mnuHarai_Click),
-        kSeparator,
-        item("mnuAsimoto", "パドック詳細情報(&P)", mnuAsimoto_Click),
-        kSeparator,
-        item("mnuReplace", "最新の情報に更新(&R)", mnuReplace_Click, Qt::Key_F5),
-        item("mnuDefault", "標準の大きさ･位置に戻す(&D)", mnuDefault_Click),
-    });
-}
-
-MenuEntry ToolsMenu(const Items& item)
-{
-    return SubMenu("mnuTools", "ツール(&T)", {
-        item("mnuSirusi", "印より投票(&S)", mnuSirusi_Click),
-        item("mnuVorm", "Vorm表示(&V)", mnuVorm_Click),
-        kSeparator,
-        item("mnuOption", "オプション(&O)", mnuOption_Click),
-    });
-}
-
-MenuEntry HelpMenu(const Items& item)
-{
-    return SubMenu("mnuHelp", "ヘルプ(&H)", {
-        item("mnuTopic", "トピックの検索(&S)"),
-        kSeparator,
-        item("mnuVersion", "バージョン情報(&V)", mnuVersion_Click),
-    });
-}
-
-MenuEntry HorseMenu(const Items& item)
-{
-    return SubMenu("mnu馬名", "馬名", {
-        item("mnuInputComment", "ユーザコメント入力(&U)", mnuInputComment_Click),
-        item("mnuCheckUma", "「注目馬」データ入力(&E)", mnuCheckUma_Click),
-        kSeparator,
-        item("mnuCopy", "コピー(&C)", mnuCopy_Click),
-    });
-}
-
-MenuEntry CellMenu(const Items& item)
-{
-    return SubMenu("mnuその他", "その他", {
-        item("mnuCopy1", "コピー(&C)", mnuCopy1_Click),
-    });
-}
-// clang-format on
-
 } // namespace
 
 void AddMenus(frmQVView& view)
 {
     const Items item{view};
-    FillMenuBar(*view.menuBar(), {FileMenu(item), EditMenu(item), ViewMenu(item), ToolsMenu(item), HelpMenu(item)});
-    for (const MenuEntry& popUp : {UserMarkMenu(view), HorseMenu(item), CellMenu(item)})
-        MakeMenu(view, popUp);
+    const auto odds = [](int index) { return [index](frmQVView& window) { mnuViewOdds_Click(window, index); }; };
+    // clang-format off
+    FillMenuBar(*view.menuBar(), {
+        SubMenu("mnuFile", "ファイル(&F)", {
+            item("mnuDownload", "WEXOデータ取得(&W)", mnuDownload_Click),
+            item("mnuGetOdds", "オッズ取得(&O)", mnuGetOdds_Click),
+            item("mnuGetOddsAll", "全レースオッズ取得(&O)", mnuGetOddsAll_Click),
+            item("mnuGetKakuteiAll", "全レース確定オッズ取得(&K)", mnuGetKakuteiAll_Click),
+            item("mnuBatyu", "馬柱印刷(&B)", mnuBatyu_Click),
+            kSeparator,
+            item("mnuUser", "ページ設定(&U)", mnuUser_Click),
+            item("mnuPreview", "印刷プレビュー(&V)", mnuPreview_Click),
+            item("mnuPrint", "印刷(&P)", mnuPrint_Click, Qt::CTRL | Qt::Key_P),
+            item("mnuPrintJo", "この場をすべて印刷", mnuPrintJo_Click),
+            item("mnuPrintToday", "この日を全て印刷", mnuPrintToday_Click),
+            kSeparator,
+            item("mnuExcel", "Excelへ出力(&E)", mnuExcel_Click, Qt::CTRL | Qt::Key_E),
+            kSeparator,
+            item("mnuQuit", "閉じる(&Q)", mnuQuit_Click),
+        }),
+        SubMenu("mnuEdit", "編集(&E)", {
+            item("mnuClipCopy", "一覧表をクリップボードにコピー", mnuClipCopy_Click, Qt::CTRL | Qt::Key_C),
+            item("mnuMemo", "メモの入力", mnuMemo_Click),
+        }),
+        SubMenu("mnuView", "表示(&V)", {
+            SubMenu("mnuFont", "文字のサイズ(&X)", {
+                item("mnuFontL", "大(&L)", mnuFontL_Click),
+                item("mnuFontM", "中(&M)", mnuFontM_Click),
+                item("mnuFontS", "小(&S)", mnuFontS_Click),
+                item("mnuFontE", "任意サイズ設定(&E)", mnuFontE_Click),
+            }),
+            kSeparator,
+            item("mnuViewOdds_0", "単複枠オッズ(&W)", odds(0)),
+            item("mnuViewOdds_1", "馬連オッズ(&U)", odds(1)),
+            item("mnuViewOdds_2", "ワイドオッズ(&P)", odds(2)),
+            item("mnuViewOdds_3", "セットオッズ(&S)", odds(3)),
+            item("mnuViewOdds_4", "馬単オッズ(&E)", odds(4)),
+            item("mnuViewOdds_5", "３連複オッズ(&T)", odds(5)),
+            item("mnuViewOdds_6", "３連単オッズ(&F)", odds(6)),
+            item("mnuHarai", "払戻情報(&H)", mnuHarai_Click),
+            kSeparator,
+            item("mnuAsimoto", "パドック詳細情報(&P)", mnuAsimoto_Click),
+            kSeparator,
+            item("mnuReplace", "最新の情報に更新(&R)", mnuReplace_Click, Qt::Key_F5),
+            item("mnuDefault", "標準の大きさ･位置に戻す(&D)", mnuDefault_Click),
+        }),
+        SubMenu("mnuTools", "ツール(&T)", {
+            item("mnuSirusi", "印より投票(&S)", mnuSirusi_Click),
+            item("mnuVorm", "Vorm表示(&V)", mnuVorm_Click),
+            kSeparator,
+            item("mnuOption", "オプション(&O)", mnuOption_Click),
+        }),
+        SubMenu("mnuHelp", "ヘルプ(&H)", {
+            item("mnuTopic", "トピックの検索(&S)"),
+            kSeparator,
+            item("mnuVersion", "バージョン情報(&V)", mnuVersion_Click),
+        }),
+    });
+    MakeMenu(view, UserMarkMenu(view));
+    MakeMenu(view, SubMenu("mnu馬名", "馬名", {
+        item("mnuInputComment", "ユーザコメント入力(&U)", mnuInputComment_Click),
+        item("mnuCheckUma", "「注目馬」データ入力(&E)", mnuCheckUma_Click),
+        kSeparator,
+        item("mnuCopy", "コピー(&C)", mnuCopy_Click),
+    }));
+    MakeMenu(view, SubMenu("mnuその他", "その他", {
+        item("mnuCopy1", "コピー(&C)", mnuCopy1_Click),
+    }));
+    // clang-format on
 
     view.Command("mnuTopic").setEnabled(false);
     auto* sizes = new QActionGroup(&view);

@@ -21,6 +21,26 @@ constexpr std::array<const char*, kOutput.size()> kCodes = {
     "S8", "B1", "6P", "UZ", "MF", "3Y", "QE", "DH", "74", "MY", "LB", "1Y", "W8", // n-z
 };
 
+/// Swaps each character with its neighbour; an odd last one stays last.
+QString SwapPairs(QString text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); i += 2)
+        std::swap(text[i], text[i + 1]);
+    return text;
+}
+
+/// Each two-character code as its character. An unknown code and an odd last character add nothing.
+QString CodesToText(const QString& codes)
+{
+    QString text;
+    for (qsizetype i = 0; i + 1 < codes.size(); i += 2) {
+        const auto code = std::find(kCodes.begin(), kCodes.end(), codes.sliced(i, 2));
+        if (code != kCodes.end())
+            text += QLatin1Char(kOutput[code - kCodes.begin()]);
+    }
+    return text;
+}
+
 } // namespace
 
 QString Unscramble(const QString& stored)
@@ -31,24 +51,6 @@ QString Unscramble(const QString& stored)
     if (swapped.size() < kRotation)
         throw Error(err::kInvalidArgument, "保存されているパスワードの形式が正しくありません。");
     return CodesToText(swapped.last(kRotation) + swapped.chopped(kRotation));
-}
-
-QString SwapPairs(QString text)
-{
-    for (qsizetype i = 0; i + 1 < text.size(); i += 2)
-        std::swap(text[i], text[i + 1]);
-    return text;
-}
-
-QString CodesToText(const QString& codes)
-{
-    QString text;
-    for (qsizetype i = 0; i + 1 < codes.size(); i += 2) {
-        const auto code = std::find(kCodes.begin(), kCodes.end(), codes.sliced(i, 2));
-        if (code != kCodes.end())
-            text += QLatin1Char(kOutput[code - kCodes.begin()]);
-    }
-    return text;
 }
 
 } // namespace qv

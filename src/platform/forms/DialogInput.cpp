@@ -84,6 +84,19 @@ bool IsLeftOverClick(const QWidget& window, const QMouseEvent& event)
     }
 }
 
+/// A key that is held down and came again. Must see every key release. Under X11 a repeat is a release and a press of
+/// the same moment, which Qt often fails to pair; a key typed again, however soon, is no repeat.
+bool IsRepeat(const QKeyEvent& key)
+{
+    if (key.type() == QEvent::KeyRelease) {
+        lastRelease = {key.key(), key.timestamp()};
+        return false;
+    }
+    // A finger that types the key again lifts it at least a moment before, however quick it is.
+    return key.isAutoRepeat() ||
+           (key.key() == lastRelease.key && lastRelease.at != 0 && key.timestamp() == lastRelease.at);
+}
+
 bool IsLeftOverKey(const QWidget& window, const QKeyEvent& key)
 {
     if (key.type() == QEvent::KeyRelease)
@@ -138,8 +151,10 @@ bool IsEnterRepeat(const QEvent& event)
     return IsRepeat(key) && (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter);
 }
 
-} // namespace
-
+/// True for what is left of a click or a key that a dialog took before it closed: the release of a press on it, the
+/// second click of a double-click that began on it, the repeats of a key still held down. The window now under the
+/// pointer or in front did not get the start of it, so none of it is meant for that window. Must see every mouse and
+/// key event that reaches a widget of `window`.
 bool IsLeftByClosedDialog(const QWidget& window, const QEvent& event)
 {
     switch (event.type()) {
@@ -156,16 +171,7 @@ bool IsLeftByClosedDialog(const QWidget& window, const QEvent& event)
     }
 }
 
-bool IsRepeat(const QKeyEvent& key)
-{
-    if (key.type() == QEvent::KeyRelease) {
-        lastRelease = {key.key(), key.timestamp()};
-        return false;
-    }
-    // A finger that types the key again lifts it at least a moment before, however quick it is.
-    return key.isAutoRepeat() ||
-           (key.key() == lastRelease.key && lastRelease.at != 0 && key.timestamp() == lastRelease.at);
-}
+} // namespace
 
 bool IsSwallowed(const QObject& receiver, const QEvent& event)
 {

@@ -3,7 +3,6 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
-#include <QRawFont>
 #include <QStyle>
 #include <QTextLayout>
 

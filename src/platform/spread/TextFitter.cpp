@@ -1,7 +1,5 @@
 #include "platform/spread/TextFitter.h"
 
-#include "platform/forms/FullStops.h"
-#include "platform/forms/Look.h"
 #include "platform/spread/CaptionBreaks.h"
 #include "platform/text/Text.h"
 
