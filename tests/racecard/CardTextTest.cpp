@@ -203,6 +203,38 @@ TEST_F(CardText, InAColumnTooNarrowForTwoCharactersEveryCaptionStandsOneALineAnd
     }
 }
 
+TEST_F(CardText, ACaptionThatFitsItsColumnKeepsItsLinesAndIsCondensedFurtherForItsGap)
+{
+    // Two full-width characters stand side by side in a column of 3 units at every size, and nine in one of 14 units
+    // from 12 points up.
+    const struct {
+        QString tab;
+        QString caption;
+        QString lines;
+        int fromPoints = 9;
+    } cases[] = {
+        {"成績", "素点", "素点"},
+        {"成績", "出遅", "出遅"},
+        {"成績", "中不利", "中/不利"},
+        {"成績", "前３Ｆ", "前３Ｆ"},
+        {"直前", "増減", "増減"},
+        {"直前", "馬体重", "馬/体重"},
+        {"馬成績", "芝ダ障害別距離成績", "芝ダ障害別距離成績", 12},
+    };
+    for (const int points : kFontSizes) {
+        for (const auto& [tab, caption, lines, fromPoints] : cases) {
+            if (points < fromPoints)
+                continue;
+            Spread& grid = Show(points, tab).sprData;
+            const int col = Col(*view, caption);
+            const QString where = QString("%1 %2").arg(points).arg(caption);
+            EXPECT_EQ(HeaderLines(grid, col), lines) << qPrintable(where);
+            for (const FittedLine& line : grid.Fitted({col, 0}))
+                EXPECT_GE(line.shape.m11(), kLegible) << qPrintable(where);
+        }
+    }
+}
+
 TEST_F(CardText, ATextTooLongToReadLosesItsEndAndShowsWholeAsItsToolTip)
 {
     const QString whole = "併用 (坂路､コース併用)";

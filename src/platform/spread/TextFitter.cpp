@@ -172,6 +172,13 @@ FittedLine ShapeLine(const QString& text, const TextFont& font, int room, bool m
     return SetLine(ShapedLine(text, font), text, font, room, mayLoseEnd);
 }
 
+/// Whether a line holds more than one character, as one sees them.
+bool HasSeveralCharacters(const QString& line)
+{
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, line);
+    return characters.toNextBoundary() < line.size();
+}
+
 FittedText Shape(const QString& text, const TextFont& font, const TextFitter::Request& request)
 {
     const int room = request.room;
@@ -181,12 +188,23 @@ FittedText Shape(const QString& text, const TextFont& font, const TextFitter::Re
     const QFontMetricsF metrics(font.font);
     const auto widthOf = [&](QChar character) { return metrics.horizontalAdvance(character); };
     const int lineRoom = std::max(room - 2 * request.air, 1); // of a line of more than one character
+    const QStringList forms = QStringList(text) + request.shorter;
+    QStringList broken = BreakCaption(forms, lineRoom, request.lines, widthOf);
+    // The air costs a caption no line: where the whole room holds what it shows in fewer lines, those lines are
+    // condensed further instead, as far as what it shows may be.
+    if (const QStringList roomy = request.air > 0 ? BreakCaption(forms, room, request.lines, widthOf) : broken;
+        roomy.size() < broken.size() && roomy.join(QString()) == broken.join(QString())) {
+        const double narrowest = roomy.join(QString()) == text ? kNarrowestText : kNarrowestPart;
+        if (std::ranges::all_of(roomy, [&](const QString& line) {
+                return !HasSeveralCharacters(line) || metrics.horizontalAdvance(line) * narrowest <= lineRoom;
+            }))
+            broken = roomy;
+    }
     FittedText lines;
     double widest = 0; // of the lines of more than one character
-    for (const QString& line : BreakCaption(QStringList(text) + request.shorter, lineRoom, request.lines, widthOf)) {
+    for (const QString& line : broken) {
         lines.push_back(ShapeLine(line, font, int(kEndless), false));
-        if (QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, line);
-            characters.toNextBoundary() < line.size())
+        if (HasSeveralCharacters(line))
             widest = std::max(widest, lines.back().width);
     }
     // All lines by one factor, so that their letters look alike; a single character condenses further if it must.
