@@ -1,5 +1,6 @@
 #include "pastrace/frmQVKako.h"
 
+#include "pastrace/RunPanels.h"
 #include "platform/forms/Placement.h"
 
 #include <QScreen>
