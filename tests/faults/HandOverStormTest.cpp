@@ -339,13 +339,17 @@ exec 9>>received; flock 9; cat "$file" >&9 && basename "$file" >> got)");
         return results;
     }
 
-    /// The exchange file as another program makes it anew, with the rows that wait: a header of 0, none of our own.
-    void MakeNew(const QString& file) const
+    /// Puts a changed copy of the exchange file in its place, as another program does. It reads the file first, which
+    /// rolls back what a killed viewer left half done: a copy of that would be another file for the journal beside it.
+    void Replace(const QString& change) const
     {
+        const QString file = folder.Path("data/wexo_this.mdb");
         const QString made = folder.Path("data/new.mdb");
-        QFile::copy(file, made);
         Workspace other;
-        other.OpenDatabase(made).ExecuteScript("DROP TABLE IF EXISTS QV受け渡し; PRAGMA user_version = 0");
+        other.OpenDatabase(file).OpenRecordset("SELECT count(*) FROM T分析結果テーブル");
+        QFile::remove(made);
+        QFile::copy(file, made);
+        other.OpenDatabase(made).ExecuteScript(change);
         ::rename(QFile::encodeName(made).constData(), QFile::encodeName(file).constData());
     }
 
@@ -380,8 +384,8 @@ exec 9>>received; flock 9; cat "$file" >&9 && basename "$file" >> got)");
     QString Round(Kind kind)
     {
         const QStringList races = NextRaces(1 + dice.Below(3));
-        if (kind == kReenteredOnNew)
-            MakeNew(folder.Path("data/wexo_this.mdb"));
+        if (kind == kReenteredOnNew) // with the rows that wait: a header of 0, none of our own
+            Replace("DROP TABLE IF EXISTS QV受け渡し; PRAGMA user_version = 0");
         if (kind >= kReenteredOnNew)
             return Reentered(races, 1 + kind - kReenteredOnNew);
         auto life = kWholeLife;
@@ -401,9 +405,7 @@ exec 9>>received; flock 9; cat "$file" >&9 && basename "$file" >> got)");
             QFile::setPermissions(folder.Path("addin.exe"), QFile::ReadOwner | QFile::WriteOwner);
             break;
         case kReplaced:
-            QFile::copy(folder.Path("data/wexo_this.mdb"), folder.Path("data/new.mdb"));
-            SetHeader(folder.Path("data/new.mdb"), 0);
-            QFile::rename(folder.Path("data/new.mdb"), folder.Path("data/wexo_this.mdb"));
+            Replace("PRAGMA user_version = 0");
             break;
         case kReset:
             SetHeader(folder.Path("data/wexo_this.mdb"), 0);
