@@ -3,6 +3,7 @@
 #include "app/Guard.h"
 #include "app/mdlQVCommon.h"
 #include "db/mdlKTAccess.h"
+#include "platform/engine/Failure.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Look.h"
 #include "platform/forms/MsgBox.h"
@@ -21,7 +22,7 @@ namespace qv {
 namespace {
 
 const QString kNoRace = "レースが選択されていません。";
-const QString kNotStored = "買い目を保存できませんでした。\n今回の買い目は１点も登録されていません。";
+const QString kNotStored = "買い目を保存できませんでした。\nファイル: %1\n%2\n今回の買い目は１点も登録されていません。";
 const QString kBetsKept =
     "買い目を投票アドインに渡せませんでした。\n%1\n"
     "買い目は保存されており、次回の投票で一緒に渡されます。同じ買い目を入力し直さないでください。";
@@ -29,6 +30,11 @@ const QString kStartUndecided =
     "%1\n"
     "買い目は保存されており、起動が終わればその投票アドインに、終わらなければ次回の投票で一緒に渡されます。"
     "同じ買い目を入力し直さないでください。";
+
+QString NotStored(const Error& failure)
+{
+    return kNotStored.arg(BetsFile(), Cause(failure));
+}
 
 const struct {
     QString caption;
@@ -193,7 +199,7 @@ void frmQVSirusi::cmdOK_Click()
 
         // Stored in the transaction that moves them on to the add-in, so that a crash before it commits leaves nothing
         // of them behind.
-        const bool committed = Guard("cmdOK_Click", [&] {
+        const std::optional<Error> failure = GuardFailure("cmdOK_Click", [&] {
             mismatch = ExchangeMismatch();
             if (mismatch.isEmpty())
                 handOver = ExecBetHandOver([&] { StoreBets(key_, ExpandMarks(runners_, SelectedTicket(), option)); },
@@ -201,8 +207,8 @@ void frmQVSirusi::cmdOK_Click()
         });
         if (!mismatch.isEmpty())
             return mismatch;
-        if (!committed)
-            return kNotStored;
+        if (failure)
+            return NotStored(*failure);
         if (handOver == HandOverResult::Undecided)
             return kStartUndecided.arg(trouble);
         return handOver == HandOverResult::Failed ? kBetsKept.arg(trouble) : QString();
@@ -212,8 +218,8 @@ void frmQVSirusi::cmdOK_Click()
 void frmQVSirusi::cmdSirusi_Click()
 {
     Answer([this] {
-        const bool stored = Guard("cmdSirusi_Click", [this] { StoreBets(key_, ProposeBets(runners_)); });
-        return stored ? QString() : kNotStored;
+        const auto failure = GuardFailure("cmdSirusi_Click", [this] { StoreBets(key_, ProposeBets(runners_)); });
+        return failure ? NotStored(*failure) : QString();
     });
 }
 

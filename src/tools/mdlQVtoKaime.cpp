@@ -12,16 +12,18 @@
 #include "platform/os/Files.h"
 #include "platform/os/IniFile.h"
 #include "platform/os/Process.h"
+#include "platform/os/SystemCause.h"
 #include "tools/KaimeClass.h"
 
 #include <QDir>
 #include <QHash>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 
 #include <algorithm>
-#include <climits>
 #include <optional>
 
 namespace qv {
@@ -31,10 +33,15 @@ namespace {
 const QString kIsBet = "trim(種類) NOT IN ('', '0') AND trim(買い目) <> ''";
 const QString kExchangeTable = "T分析結果テーブル";
 
-/// A file that waits for the add-in's start, which gives it its name without the dot and the number of its hand-over.
-/// A later hand-over that takes its bets puts a "~" after it.
-const QRegularExpression kWaitingFile(R"(^QV_\d{12}\.pnq\.(\d+)~?$)");
+/// A file that waits for the add-in's start, which gives it its name without what follows ".pnq": the token of the
+/// exchange file and the number of its hand-over. A later hand-over that takes its bets puts a "~" after it. A file
+/// of an older version of the program has no token.
+const QRegularExpression kWaitingFile(R"(^QV_\d{12}\.pnq\.(?:([0-9a-f]{16})-)?(\d+)~?$)");
 constexpr QChar kTaken = u'~';
+
+/// Our own table in the exchange file: row 0 holds the file's token, every other row the number of a hand-over that
+/// committed and the temp folder of its waiting file, until the next hand-over from that folder.
+const QString kHandOvers = "QV受け渡し";
 
 const QString kMismatch = "買い目の保存先と、投票アドインに渡す買い目の読み出し先が別のファイルです。\n"
                           "保存先: %1\n"
@@ -63,6 +70,8 @@ struct Move {
 struct Ready {
     QStringList command; ///< The add-in's program and its own arguments.
     Database exchange;
+    QString token;                  ///< Of the exchange file, which every waiting file carries.
+    QString folderId;               ///< The temp folder, as the exchange file's own table records it.
     qint64 lastRow = 0;             ///< Of the table before this hand-over's bets.
     std::optional<FolderLock> lock; ///< No start renames meanwhile.
 };
@@ -160,7 +169,7 @@ QString NewFileIn(const QString& folder)
 void Rename(const QString& from, const QString& to)
 {
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-        throw Error(err::kFileAccess, "ファイルの名前を変更できません: " + from + " (" + qt_error_string(errno) + ")");
+        throw Error(err::kFileAccess, "ファイルの名前を変更できません: " + from + " (" + SystemCause(errno) + ")");
 }
 
 QString BetId(const QString& key, const KaimeClass::Slot& slot)
@@ -196,29 +205,33 @@ std::vector<std::pair<QString, KaimeClass::Slot>> BetsIn(const QString& file)
 }
 
 /// Adds the bets of the files that wait for the start of an earlier hand-over and gives those files; the caller holds
-/// the folder's lock. A file counts when the exchange file's header holds its number, `round`: its hand-over
-/// committed. One numbered `round` + 1 is of a hand-over that never committed, whose bets stayed where they were;
-/// it goes. Of any other file, which the header can no longer tell about, since another program replaced or reset it,
-/// the bets that still wait, in the table as it was before this hand-over's bets (up to `lastRow`), or go already, from
-/// a file taken here, stay there, and the others are taken: a file of bets never goes unsent.
-QStringList TakeWaitingFiles(std::vector<RaceBets>& races, const QString& folder, qint64 round,
-                             const Database& exchange, qint64 lastRow, qint64& highest)
+/// the folder's lock and the exchange file's write lock. A file that carries the exchange file's token is decided by
+/// its table: it counts when its number is recorded there for this folder, since its hand-over committed, and else it
+/// goes, since its hand-over never committed and its bets stayed where they were. Of any other file, whose exchange
+/// file another program has replaced, the bets that still wait, in the table as it was before this hand-over's bets
+/// (up to `lastRow`), or go already, from a file taken here, stay there, and the others are taken: a file of bets
+/// never goes unsent.
+QStringList TakeWaitingFiles(std::vector<RaceBets>& races, const QString& folder, const Ready& ready, qint64& highest)
 {
+    QSet<qint64> committed;
+    for (Recordset rows = ready.exchange.OpenRecordset(
+             {"SELECT 番号 FROM " + kHandOvers + " WHERE 番号 <> 0 AND 識別子 = ?", {ready.folderId}});
+         !rows.Eof(); rows.MoveNext())
+        committed.insert(static_cast<qint64>(rows[0].Number()));
+
     QStringList counting;
     QStringList others;
     for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
         const QRegularExpressionMatch waiting = kWaitingFile.match(name);
         if (!waiting.hasMatch())
             continue;
-        const qint64 number = waiting.captured(1).toLongLong();
-        highest = std::max(highest, number);
-        if (number == round) {
-            counting += folder + name;
-        } else if (round != 0 && number == round + 1) {
-            if (!QFile::remove(folder + name))
-                throw Error(err::kFileAccess, "ファイルを削除できません: " + folder + name);
-        } else {
+        const qint64 number = waiting.captured(2).toLongLong();
+        if (waiting.captured(1) != ready.token) {
             others.prepend(folder + name); // the newest first, since a file may hold the bets of an older one
+        } else if (highest = std::max(highest, number); committed.contains(number)) {
+            counting += folder + name;
+        } else if (!QFile::remove(folder + name)) {
+            throw Error(err::kFileAccess, "ファイルを削除できません: " + folder + name);
         }
     }
 
@@ -232,8 +245,9 @@ QStringList TakeWaitingFiles(std::vector<RaceBets>& races, const QString& folder
     }
     if (others.isEmpty())
         return taken;
-    for (Recordset rows = exchange.OpenRecordset(
-             {"SELECT レースキー, 種類, 買い目 FROM T分析結果テーブル WHERE rowid <= ? AND " + kIsBet, {lastRow}});
+    for (Recordset rows = ready.exchange.OpenRecordset(
+             {"SELECT レースキー, 種類, 買い目 FROM T分析結果テーブル WHERE rowid <= ? AND " + kIsBet,
+              {ready.lastRow}});
          !rows.Eof(); rows.MoveNext())
         ++waiting[BetId(rows["レースキー"].Text(), BetSlot(rows["種類"].Text(), rows["買い目"].Text()))];
     for (const QString& file : others) {
@@ -257,29 +271,29 @@ QStringList TakeWaitingFiles(std::vector<RaceBets>& races, const QString& folder
 }
 
 /// Moves the bets from the table and from the files of earlier hand-overs that were never started into a new file,
-/// inside the caller's transaction. The hand-over's number in the exchange file goes up with it, so that the commit
-/// makes that file the one that counts.
-Move MakeKaimeFile(const Database& exchange, const QString& folder, qint64 lastRow)
+/// inside the caller's transaction, which records the hand-over's number in the exchange file, so that the commit makes
+/// that file one that counts. The numbers recorded for this folder go with it: their files are taken, or were started.
+Move MakeKaimeFile(const QString& folder, const Ready& ready)
 {
+    const Database& exchange = ready.exchange;
     // A write that changes nothing locks other writers out, so that the rows read are exactly the rows deleted.
     exchange.Execute("DELETE FROM T分析結果テーブル WHERE 0");
-    Recordset version = exchange.OpenRecordset("SELECT user_version FROM pragma_user_version");
-    const auto round = static_cast<qint64>(version[0].Number());
-
     Move move;
     std::vector<RaceBets> races;
-    // Above every waiting file's number too, so that after a reset no new file is taken for an old one.
-    qint64 highest = round;
-    move.takenFiles = TakeWaitingFiles(races, folder, round, exchange, lastRow, highest);
-    const qint64 next = highest < 0 || highest >= INT_MAX ? 1 : highest + 1;
+    // Above the numbers of every folder and of every waiting file, so that none is taken for this one.
+    auto highest =
+        static_cast<qint64>(exchange.OpenRecordset("SELECT ifnull(max(番号), 0) FROM " + kHandOvers)[0].Number());
+    move.takenFiles = TakeWaitingFiles(races, folder, ready, highest);
+    const qint64 next = highest + 1;
     AddBets(races, exchange.OpenRecordset("SELECT レースキー, 種類, 買い目 FROM T分析結果テーブル WHERE " + kIsBet +
                                           " ORDER BY rowid"));
     exchange.Execute("DELETE FROM T分析結果テーブル WHERE " + kIsBet);
-    exchange.Execute("PRAGMA user_version = " + QString::number(next));
+    exchange.Execute({"DELETE FROM " + kHandOvers + " WHERE 番号 <> 0 AND 識別子 = ?", {ready.folderId}});
+    exchange.Execute({"INSERT INTO " + kHandOvers + " VALUES (?, ?)", {next, ready.folderId}});
 
     gBetLists = BetLists(races);
     gHandOverFile = NewFileIn(folder);
-    move.waitingFile = gHandOverFile + '.' + QString::number(next);
+    move.waitingFile = gHandOverFile + '.' + ready.token + '-' + QString::number(next);
     WriteKaimeFile(move.waitingFile);
     return move;
 }
@@ -338,6 +352,31 @@ QString Attempt(Body&& body)
     return failure ? Cause(*failure) : QString();
 }
 
+/// Empty while the exchange file has none.
+QString TokenIn(const Database& exchange)
+{
+    if (exchange.OpenRecordset({"SELECT count(*) FROM sqlite_schema WHERE name = ?", {kHandOvers}})[0].Number() == 0)
+        return {};
+    const Recordset token = exchange.OpenRecordset("SELECT 識別子 FROM " + kHandOvers + " WHERE 番号 = 0");
+    return token.Eof() ? QString() : token[0].Text();
+}
+
+/// The exchange file's token, which a transaction of its own gives it once, before any hand-over records a number: a
+/// file that another program puts in its place has another, or none.
+QString TokenOf(const Database& exchange)
+{
+    if (QString token = TokenIn(exchange); !token.isEmpty())
+        return token;
+    Transaction own(SharedWorkspace());
+    exchange.ExecuteScript("CREATE TABLE IF NOT EXISTS " + kHandOvers +
+                           " (番号 INTEGER PRIMARY KEY, 識別子 TEXT NOT NULL)");
+    const quint64 random = QRandomGenerator::system()->generate64();
+    exchange.Execute({"INSERT OR IGNORE INTO " + kHandOvers + " VALUES (0, ?)",
+                      {QString::number(random, 16).rightJustified(16, u'0')}});
+    own.Commit();
+    return TokenIn(exchange);
+}
+
 /// Everything that a hand-over needs before it takes the database's write lock: the folder's lock above all, which a
 /// start that is stopped may hold for ever.
 Ready GetReady(const QString& folder)
@@ -349,8 +388,10 @@ Ready GetReady(const QString& folder)
         throw Error(error.Number(), StartTrouble(error.Description()));
     }
     ready.exchange = SharedWorkspace().OpenDatabase(ExchangeFile());
+    ready.token = TokenOf(ready.exchange);
     if (!QDir().mkpath(folder))
         throw Error(err::kFileAccess, "フォルダを作成できません: " + folder);
+    ready.folderId = QFileInfo(folder).canonicalFilePath();
     ready.lock.emplace(folder);
     ready.lastRow = static_cast<qint64>(
         ready.exchange.OpenRecordset("SELECT ifnull(max(rowid), 0) FROM T分析結果テーブル")[0].Number());
@@ -361,7 +402,19 @@ Ready GetReady(const QString& folder)
 
 QString HandOverDir()
 {
-    return ExecutableDir() + "temp/";
+    // Installed where the user may not write, the program folder takes its place.
+    const QString beside = ExecutableDir() + "temp/";
+    const bool writable = QFileInfo::exists(beside) ? !IsReadOnly(beside) : !IsReadOnly(ExecutableDir());
+    return writable ? beside : gAppDir + "temp/";
+}
+
+QString BetsFile()
+{
+    try {
+        return QFileInfo(SharedWorkspace().OpenDatabase(gQVDB).FileOf(kExchangeTable)).absoluteFilePath();
+    } catch (const Error&) {
+        return QFileInfo(ExchangeFile()).absoluteFilePath();
+    }
 }
 
 QString ExchangeMismatch()
@@ -396,7 +449,7 @@ HandOverResult ExecBetHandOver(const std::function<void()>& store, const QString
     if (ready) {
         failure = Attempt([&] {
             Transaction handOver(SharedWorkspace());
-            Move made = MakeKaimeFile(ready->exchange, folder, ready->lastRow);
+            Move made = MakeKaimeFile(folder, *ready);
             auto removeFile = qScopeGuard([&] { QFile::remove(made.waitingFile); });
             // Nothing that another program holds may now keep the commit from coming.
             SharedWorkspace().PrepareCommit();

@@ -7,7 +7,7 @@
 // The hand-over of the bets in the exchange table to the bet add-in.
 namespace qv {
 
-/// "temp" beside the executable, with its separator.
+/// "temp" beside the executable, with its separator; in the program folder where the user cannot write beside it.
 QString HandOverDir();
 
 enum class HandOverResult {
@@ -16,6 +16,10 @@ enum class HandOverResult {
     Failed,    ///< The bets wait for the next hand-over.
     Undecided, ///< The add-in's start has not come to an end: they go with it, should it still come, or else wait.
 };
+
+/// The file that holds the exchange table, as the main database links it; the one that the hand-over reads where that
+/// cannot be told.
+QString BetsFile();
 
 /// What the user is told when the add-in is registered and the exchange table that the main database reaches is
 /// another file than the one that the hand-over takes the bets from; empty when they are one file.

@@ -38,19 +38,32 @@ constexpr auto kWholeLife = std::chrono::microseconds::max();
 
 /// What goes wrong in a round of hand-overs.
 enum Kind {
-    kKilled,        ///< the viewer is killed at any instant
-    kStoppedStart,  ///< the start is stopped at one of its steps, the viewer is killed, the start goes on after
-    kSlowAddin,     ///< the add-in takes its time, and the viewer may be killed meanwhile
-    kMissingAddin,  ///< the add-in's program is not there
-    kUnstartable,   ///< the add-in's program cannot be run
-    kReplaced,      ///< another program has put another exchange file in its place
-    kReset,         ///< another program has reset the exchange file's header
-    kHeldFolder,    ///< another process holds the temp folder's lock for a while
-    kWithArguments, ///< the add-in is registered with arguments of its own
+    kKilled,          ///< the viewer is killed at any instant
+    kStoppedStart,    ///< the start is stopped at one of its steps, the viewer is killed, the start goes on after
+    kSlowAddin,       ///< the add-in takes its time, and the viewer may be killed meanwhile
+    kMissingAddin,    ///< the add-in's program is not there
+    kUnstartable,     ///< the add-in's program cannot be run
+    kReplaced,        ///< another program has put another exchange file in its place
+    kReset,           ///< another program has reset the exchange file's header
+    kHeldFolder,      ///< another process holds the temp folder's lock for a while
+    kWithArguments,   ///< the add-in is registered with arguments of its own
+    kReenteredOnNew,  ///< killed while another program reads a new exchange file, and the user enters the bets again
+    kReenteredAfter2, ///< the same after two such kills in a row
+    kReenteredAfter3, ///< and after three
     kKinds
 };
-const char* const kKindNames[] = {"killed",   "stopped start", "slow add-in", "missing add-in", "unstartable",
-                                  "replaced", "reset",         "held folder", "with arguments"};
+const char* const kKindNames[] = {"killed",
+                                  "stopped start",
+                                  "slow add-in",
+                                  "missing add-in",
+                                  "unstartable",
+                                  "replaced",
+                                  "reset",
+                                  "held folder",
+                                  "with arguments",
+                                  "entered again on new",
+                                  "entered again after 2",
+                                  "entered again after 3"};
 
 /// Where a start is stopped: in its first instant, once it has a session or group of its own, once it holds the
 /// folder, once it has renamed the file.
@@ -70,12 +83,11 @@ def storm_state():
     table = dict(rows('data/wexo_this.mdb',
                       "SELECT レースキー + 0, count(*) FROM T分析結果テーブル WHERE 種類 <> '0' GROUP BY 1"))
     assert set(table.values()) <= {2}, table
-    last = rows('data/wexo_this.mdb', 'PRAGMA user_version')[0][0]
     waiting, counting = set(), set()
     for file in glob.glob('temp/QV_*.pnq.*'):
-        races = set(races_in(open(file, 'rb').read()))
-        waiting |= races
-        if file.split('.pnq.')[-1].rstrip('~') == str(last): counting |= races
+        waiting |= set(races_in(open(file, 'rb').read()))
+    for file in counting_files():
+        counting |= set(races_in(open(file, 'rb').read()))
     got = set(open('got').read().split()) if os.path.exists('got') else set()
     unread = [os.path.basename(f) for f in glob.glob('temp/QV_*.pnq') if os.path.basename(f) not in got]
     return received, table, waiting, counting, unread
@@ -327,10 +339,55 @@ exec 9>>received; flock 9; cat "$file" >&9 && basename "$file" >> got)");
         return results;
     }
 
+    /// Puts a changed copy of the exchange file in its place, as another program does. It reads the file first, which
+    /// rolls back what a killed viewer left half done: a copy of that would be another file for the journal beside it.
+    void Replace(const QString& change) const
+    {
+        const QString file = folder.Path("data/wexo_this.mdb");
+        const QString made = folder.Path("data/new.mdb");
+        Workspace other;
+        other.OpenDatabase(file).OpenRecordset("SELECT count(*) FROM T分析結果テーブル");
+        QFile::remove(made);
+        QFile::copy(file, made);
+        other.OpenDatabase(made).ExecuteScript(change);
+        ::rename(QFile::encodeName(made).constData(), QFile::encodeName(file).constData());
+    }
+
+    /// The viewer is killed `kills` times while another program reads the exchange file, which keeps any commit from
+    /// coming; then the user enters the same bets again, and they must go once.
+    QString Reentered(const QStringList& races, int kills)
+    {
+        const QString exchange = folder.Path("data/wexo_this.mdb");
+        for (int kill = 0; kill < kills; ++kill) {
+            Workspace other;
+            const Database reader = other.OpenDatabase(exchange);
+            reader.ExecuteScript("BEGIN; SELECT count(*) FROM T分析結果テーブル");
+            Viewer viewer(races);
+            if (viewer.Line() != "ready")
+                return "the viewer never got ready";
+            // Long enough for it to be waiting for its commit, short of its giving up.
+            if (const auto results = Results(viewer, std::chrono::microseconds(dice.Below(600'000))); !results.empty())
+                return "gave " + results.begin()->second + " under another program's read";
+        }
+        if (const QString verdict = witness.Ask("storm_round({}, [" + races.join(", ") + "])"); verdict != "ok")
+            return verdict;
+        Viewer viewer(races);
+        if (viewer.Line() != "ready")
+            return "the viewer never got ready";
+        QStringList said;
+        for (const auto& [race, result] : Results(viewer, kWholeLife))
+            said += race + ": '" + result + "'";
+        return witness.Ask("storm_round({" + said.join(", ") + "}, [])");
+    }
+
     /// A round of the kind; gives the figures' witness its verdict.
     QString Round(Kind kind)
     {
         const QStringList races = NextRaces(1 + dice.Below(3));
+        if (kind == kReenteredOnNew) // with the rows that wait: a header of 0, none of our own
+            Replace("DROP TABLE IF EXISTS QV受け渡し; PRAGMA user_version = 0");
+        if (kind >= kReenteredOnNew)
+            return Reentered(races, 1 + kind - kReenteredOnNew);
         auto life = kWholeLife;
         if (kind == kKilled || dice.OneIn(kind == kSlowAddin ? 2 : 4))
             life = std::chrono::microseconds(dice.Below(1000 + oneHandOver_ * races.size()));
@@ -348,9 +405,7 @@ exec 9>>received; flock 9; cat "$file" >&9 && basename "$file" >> got)");
             QFile::setPermissions(folder.Path("addin.exe"), QFile::ReadOwner | QFile::WriteOwner);
             break;
         case kReplaced:
-            QFile::copy(folder.Path("data/wexo_this.mdb"), folder.Path("data/new.mdb"));
-            SetHeader(folder.Path("data/new.mdb"), 0);
-            QFile::rename(folder.Path("data/new.mdb"), folder.Path("data/wexo_this.mdb"));
+            Replace("PRAGMA user_version = 0");
             break;
         case kReset:
             SetHeader(folder.Path("data/wexo_this.mdb"), 0);

@@ -19,6 +19,8 @@
 namespace qv::test {
 
 const char kSaveReaders[] = R"py(
+import os
+
 def rows(file, query):
     """From a copy: opening the file itself would clear away what the next run has to cope with."""
     with tempfile.TemporaryDirectory() as folder:
@@ -44,22 +46,35 @@ def sheets(file):
 def races_in(handed):
     """How often a hand-over file holds each race's bets."""
     records = [handed[at:at + 822] for at in range(0, len(handed), 822)]
-    assert all(r[68:100].split() == [b'2', b'40102', b'40103'] and r[820:] == b'\r\n' for r in records), handed
-    return collections.Counter(int(record[:8]) for record in records)
+    times = collections.Counter()
+    for record in records:
+        count = int(record[68:70])
+        assert record[70:70 + 15 * count].split() == [b'40102', b'40103'] * (count // 2), handed
+        assert record[820:] == b'\r\n', handed
+        times[int(record[:8])] += count // 2
+    return times
 
 def handed_over():
     """How often the add-in got each race's bets."""
     with open('running', 'a') as running: fcntl.flock(running, fcntl.LOCK_EX)
     return races_in(open('received', 'rb').read())
 
-def waiting_in_files():
-    """The bets of files that the add-in was not started with, of the hand-over that the exchange file counts last."""
-    last = rows('data/wexo_this.mdb', 'PRAGMA user_version')[0][0]
-    waiting = collections.Counter()
+def counting_files():
+    """The files that the add-in was not started with, of hand-overs that the exchange file records as committed."""
+    tables = rows('data/wexo_this.mdb', "SELECT count(*) FROM sqlite_schema WHERE name = 'QV受け渡し'")[0][0]
+    recorded = dict(rows('data/wexo_this.mdb', 'SELECT 番号, 識別子 FROM QV受け渡し')) if tables else {}
+    token = recorded.pop(0, None)
+    folder = os.path.realpath('temp')
     for file in glob.glob('temp/QV_*.pnq.*'):
-        number = file.split('.pnq.')[-1].rstrip('~')
-        if number.isdigit() and int(number) == last:
-            waiting += races_in(open(file, 'rb').read())
+        carried, _, number = file.split('.pnq.')[-1].rstrip('~').rpartition('-')
+        if carried == token and number.isdigit() and recorded.get(int(number)) == folder:
+            yield file
+
+def waiting_in_files():
+    """The bets of files that the add-in was not started with, of hand-overs that committed."""
+    waiting = collections.Counter()
+    for file in counting_files():
+        waiting += races_in(open(file, 'rb').read())
     return waiting
 
 def races_bet_on():

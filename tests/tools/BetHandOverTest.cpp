@@ -10,6 +10,8 @@
 #include <QDir>
 #include <gmock/gmock.h>
 
+#include <cstdio>
+
 namespace qv::test {
 namespace {
 
@@ -21,6 +23,7 @@ const QByteArray kTokyo11 = "\x93\x8c\x8b\x9e"
 const QByteArray kNakayama01 = "\x92\x86\x8e\x52"
                                "01R";
 const QString kFile = "my temp/QV_191208143005.pnq";
+const QString kToken = "0123456789abcdef";
 
 QByteArray Record(const QByteArray& key, const QByteArray& name, const QByteArrayList& bets)
 {
@@ -46,11 +49,28 @@ protected:
     QStringList Waiting() const { return folder.Rows("SELECT 種類, 買い目 FROM T分析結果テーブル"); }
     QStringList TempFiles() const { return QDir(folder.Path("my temp")).entryList(QDir::Files | QDir::Hidden); }
     HandOverResult HandOver() const { return ExecBetHandOver({}, folder.Path("my temp/")); }
-    void SetHeader(int number) const
+    Database Exchange() const { return DefaultWorkspace().OpenDatabase(folder.Path("data/wexo_this.mdb")); }
+    QString Here() const
     {
-        DefaultWorkspace()
-            .OpenDatabase(folder.Path("data/wexo_this.mdb"))
-            .ExecuteScript("PRAGMA user_version = " + QString::number(number));
+        QDir().mkpath(folder.Path("my temp"));
+        return QFileInfo(folder.Path("my temp")).canonicalFilePath();
+    }
+    /// The exchange file's own record, as hand-overs leave it: its token and the numbers of those that committed.
+    void GiveRecord(const std::vector<std::pair<int, QString>>& committed = {}) const
+    {
+        Exchange().ExecuteScript("CREATE TABLE QV受け渡し (番号 INTEGER PRIMARY KEY, 識別子 TEXT NOT NULL); "
+                                 "INSERT INTO QV受け渡し VALUES (0, '" +
+                                 kToken + "')");
+        for (const auto& [number, place] : committed)
+            Exchange().Execute({"INSERT INTO QV受け渡し VALUES (?, ?)", {number, place}});
+    }
+    QStringList Recorded() const
+    {
+        QStringList rows;
+        for (Recordset row = Exchange().OpenRecordset("SELECT 番号, 識別子 FROM QV受け渡し ORDER BY 1"); !row.Eof();
+             row.MoveNext())
+            rows += row[0].Text() + '|' + row[1].Text();
+        return rows;
     }
 
     /// The bytes that the add-in found in the file.
@@ -185,7 +205,8 @@ TEST_F(BetHandOver, BetsWhoseStartFailedAfterTheCommitWaitInTheirFileForTheNextH
     QFile::setPermissions(folder.Path("bet addin.exe"), QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(HandOver(), HandOverResult::Failed);
     EXPECT_THAT(Waiting(), IsEmpty());
-    EXPECT_THAT(TempFiles(), ElementsAre("QV_191208143005.pnq.1"));
+    ASSERT_EQ(Recorded().size(), 2);
+    EXPECT_THAT(TempFiles(), ElementsAre("QV_191208143005.pnq." + Recorded()[0].section(u'|', 1) + "-1"));
 
     QFile::setPermissions(folder.Path("bet addin.exe"), permissions);
     Add("06195201", "3", "37");
@@ -197,39 +218,81 @@ TEST_F(BetHandOver, BetsWhoseStartFailedAfterTheCommitWaitInTheirFileForTheNextH
     EXPECT_THAT(TempFiles(), ElementsAre("QV_191208143005.pnq"));
 }
 
-/// As a kill leaves them: files of the last hand-over that committed, taken by a later one or not, and of one that did
-/// not.
-TEST_F(BetHandOver, OnlyTheWaitingFilesOfTheHandOverThatCommittedLastGoOutAgain)
+/// As kills leave them: of a hand-over that committed, taken by a later one that did not; of that later one; and of
+/// an earlier one, taken by one that committed. The exchange file's record alone tells which count.
+TEST_F(BetHandOver, OnlyTheWaitingFilesThatTheExchangeFileRecordsAsCommittedGoOutAgain)
 {
-    SetHeader(5);
-    folder.Write("my temp/QV_191208120000.pnq.5",
-                 Record("06195201", kNakayama01, {"337"}) + Record("05195211", kTokyo11, {"40105"}));
-    folder.Write("my temp/QV_191208120001.pnq.5~", Record("05195211", kTokyo11, {"7030512"}));
-    folder.Write("my temp/QV_191208120002.pnq.6", Record("06195201", kNakayama01, {"103"}));
+    GiveRecord({{5, Here()}, {9, "/elsewhere/temp"}});
+    const QString waiting = "my temp/QV_191208120000.pnq." + kToken;
+    folder.Write(waiting + "-4~", Record("06195201", kNakayama01, {"40203"}));
+    folder.Write(waiting + "-5~", Record("06195201", kNakayama01, {"337"}) + Record("05195211", kTokyo11, {"40105"}));
+    folder.Write(waiting + "-6",
+                 Record("06195201", kNakayama01, {"337"}) + Record("05195211", kTokyo11, {"40105", "7030512"}));
     folder.Write("my temp/QV_191208120003.pnq", Record("06195201", kNakayama01, {"40203"}));
     Add("05195211", "6", "1205");
     HandOver();
 
-    EXPECT_EQ(Received(),
-              Record("06195201", kNakayama01, {"337"}) + Record("05195211", kTokyo11, {"40105", "7030512", "61205"}));
+    EXPECT_EQ(Received(), Record("06195201", kNakayama01, {"337"}) + Record("05195211", kTokyo11, {"40105", "61205"}));
     EXPECT_THAT(TempFiles(), ElementsAre("QV_191208120003.pnq", "QV_191208143005.pnq"));
+    EXPECT_THAT(Recorded(), ElementsAre("0|" + kToken, "9|/elsewhere/temp", "10|" + Here()));
 }
 
-/// Another program has replaced the exchange file, or reset its header, since the add-in could not be started.
-TEST_F(BetHandOver, AWaitingFileThatTheHeaderNoLongerTellsAboutGoesByItsBets)
+/// The user enters the bets of an OK whose hand-over was killed before its commit once more: on a new exchange file,
+/// and after kills in a row, where each killed hand-over took what the one before had left.
+TEST_F(BetHandOver, BetsOfAnOkThatNeverCommittedGoOnlyWithTheOkThatEntersThemAgain)
+{
+    const QByteArray earlier = Record("05195211", kTokyo11, {"40102"});
+    const QByteArray entered = Record("05195211", kTokyo11, {"40105"});
+    const QByteArray killed = Record("05195211", kTokyo11, {"40102", "40105"});
+    const struct {
+        std::vector<std::pair<int, QString>> committed;
+        std::vector<std::pair<QString, QByteArray>> files;
+    } cases[] = {
+        {{}, {{"-1", entered}}},
+        {{}, {{"-1", entered}, {"-2", entered}}},
+        {{{5, Here()}}, {{"-5~", earlier}, {"-6", killed}, {"-7", killed}, {"-8", killed}}},
+    };
+    for (const auto& test : cases) {
+        folder.Execute("DELETE FROM T分析結果テーブル");
+        Exchange().ExecuteScript("DROP TABLE IF EXISTS QV受け渡し");
+        GiveRecord(test.committed);
+        for (const auto& [name, content] : test.files)
+            folder.Write("my temp/QV_191208120000.pnq." + kToken + name, content);
+        Add("05195211", "4", "0105");
+        EXPECT_EQ(HandOver(), HandOverResult::Started);
+        folder.ArgumentsOf("bet addin.exe");
+        EXPECT_EQ(folder.Read("received"), test.committed.empty() ? entered : killed) << test.files.size() << " files";
+        EXPECT_THAT(TempFiles(), ElementsAre("QV_191208143005.pnq"));
+        QFile::remove(folder.Path("received"));
+        QFile::remove(folder.Path("bet addin.exe.args"));
+        QFile::remove(folder.Path(kFile));
+    }
+}
+
+/// Another program has reset the exchange file's header, or put a copy of the file or a new one in its place, since
+/// the add-in could not be started: only a new file, which holds no token, leaves the waiting file to its bets.
+TEST_F(BetHandOver, AWaitingFileOfAReplacedExchangeFileGoesByItsBets)
 {
     const auto permissions = QFile::permissions(folder.Path("bet addin.exe"));
-    for (const bool replaced : {false, true}) {
+    for (const char* change : {"reset", "copied", "new"}) {
         Add("05195211", "4", "0105");
         QFile::setPermissions(folder.Path("bet addin.exe"), QFile::ReadOwner | QFile::WriteOwner);
         EXPECT_EQ(HandOver(), HandOverResult::Failed);
         ASSERT_EQ(TempFiles().size(), 1);
-        if (replaced) {
-            QFile::copy(folder.Path("data/wexo_this.mdb"), folder.Path("data/new.mdb"));
-            DefaultWorkspace().OpenDatabase(folder.Path("data/new.mdb")).ExecuteScript("PRAGMA user_version = 0");
-            QFile::rename(folder.Path("data/new.mdb"), folder.Path("data/wexo_this.mdb"));
+        const QString replacement = folder.Path("data/new.mdb");
+        if (change == std::string_view("reset")) {
+            Exchange().ExecuteScript("PRAGMA user_version = 0");
         } else {
-            SetHeader(0);
+            if (change == std::string_view("copied"))
+                QFile::copy(folder.Path("data/wexo_this.mdb"), replacement);
+            else
+                DefaultWorkspace()
+                    .CreateDatabase(replacement)
+                    .ExecuteScript(
+                        "CREATE TABLE T分析結果テーブル (レースキー TEXT, 種類 TEXT, 買い目 TEXT, 金額 INTEGER)");
+            // In one step, as another program replaces it.
+            ASSERT_EQ(std::rename(QFile::encodeName(replacement), QFile::encodeName(folder.Path("data/wexo_this.mdb"))),
+                      0);
         }
         QFile::setPermissions(folder.Path("bet addin.exe"), permissions);
         Add("06195201", "3", "37");
@@ -237,14 +300,14 @@ TEST_F(BetHandOver, AWaitingFileThatTheHeaderNoLongerTellsAboutGoesByItsBets)
         folder.ArgumentsOf("bet addin.exe");
         EXPECT_EQ(folder.Read("received"),
                   Record("05195211", kTokyo11, {"40105"}) + Record("06195201", kNakayama01, {"337"}))
-            << "replaced: " << replaced;
+            << change;
         QFile::remove(folder.Path("received"));
         QFile::remove(folder.Path("bet addin.exe.args"));
         QFile::remove(folder.Path(kFile));
     }
 
     // Of a file whose bets all still wait in the table none go from it, and of one whose bets wait in part, the rest.
-    SetHeader(3);
+    // An older version of the program gave its files no token.
     folder.Write("my temp/QV_191208120000.pnq.8", Record("05195211", kTokyo11, {"40105"}));
     folder.Write("my temp/QV_191208120001.pnq.9~", Record("05195211", kTokyo11, {"40105", "40206"}));
     Add("05195211", "4", "0105");
@@ -256,34 +319,33 @@ TEST_F(BetHandOver, AWaitingFileThatTheHeaderNoLongerTellsAboutGoesByItsBets)
     EXPECT_THAT(TempFiles(), ElementsAre("QV_191208143005.pnq"));
 }
 
-/// As hand-overs killed before their commit leave them, one after another, each taking what the one before left: after
-/// a reset of the header, and where the header tells but the files are numbered above the one after it. The bets of a
-/// file that a later one took go once, however many files hold them.
+/// As hand-overs of an older version, which gave their files no token, leave them when killed before their commit one
+/// after another, each taking what the one before left, with or without a file of one that committed before them. The
+/// bets of a file that a later one took go once, however many files hold them.
 TEST_F(BetHandOver, BetsThatSeveralWaitingFilesHoldGoOnce)
 {
     const struct {
-        int header;
+        bool committed;
         QStringList files;
     } cases[] = {
-        {0, {"QV_191208120000.pnq.1~", "QV_191208120001.pnq.2"}},
-        {5, {"QV_191208110000.pnq.5~", "QV_191208120000.pnq.7~", "QV_191208120001.pnq.8"}},
+        {false, {"QV_191208120000.pnq.1~", "QV_191208120001.pnq.2"}},
+        {true, {"QV_191208110000.pnq.5~", "QV_191208120000.pnq.7~", "QV_191208120001.pnq.8"}},
     };
     for (const auto& test : cases) {
-        SetHeader(test.header);
         QByteArrayList bets;
-        if (test.header != 0) {
+        if (test.committed) {
             bets += "40102"; // of the hand-over that committed last, which every later one took
             folder.Write("my temp/" + test.files.front(), Record("05195211", kTokyo11, bets));
         }
         Add("05195211", "4", "0105");
-        for (qsizetype file = test.header != 0; file < test.files.size(); ++file) {
+        for (qsizetype file = test.committed; file < test.files.size(); ++file) {
             bets += "4020" + QByteArray::number(file + 6);
             folder.Write("my temp/" + test.files[file], Record("05195211", kTokyo11, bets + QByteArrayList{"40105"}));
         }
         EXPECT_EQ(HandOver(), HandOverResult::Started);
         folder.ArgumentsOf("bet addin.exe");
         EXPECT_EQ(folder.Read("received"), Record("05195211", kTokyo11, bets + QByteArrayList{"40105"}))
-            << "header " << test.header;
+            << "committed " << test.committed;
         EXPECT_THAT(TempFiles(), ElementsAre("QV_191208143005.pnq"));
         QFile::remove(folder.Path("received"));
         QFile::remove(folder.Path("bet addin.exe.args"));

@@ -5,16 +5,20 @@
 #include "platform/os/Clock.h"
 #include "platform/os/Files.h"
 #include "platform/os/IniFile.h"
+#include "support/FullDisk.h"
 #include "support/HandOverTurn.h"
 #include "support/OtherProgram.h"
 #include "support/ProgramFolder.h"
 #include "support/Widgets.h"
+#include "tools/mdlQVtoKaime.h"
 
 #include <QProcess>
 #include <QTabBar>
 #include <QTest>
 #include <QtEndian>
 #include <gmock/gmock.h>
+
+#include <optional>
 
 namespace qv::test {
 namespace {
@@ -187,6 +191,45 @@ TEST_F(MarksDialog, BetsAreRefusedWhenTheDataFolderHasNoExchangeFile)
     EXPECT_FALSE(QFile::exists(file) || QFile::exists(folder.Path("addin.args")));
 }
 
+/// However the exchange file fails the OK, the user is told which file it is and why, in words of ours.
+TEST_F(MarksDialog, BetsThatCouldNotBeStoredAreToldWithTheFileAndTheCause)
+{
+    const QString exchange = folder.Path("data/wexo_this.mdb");
+    const QByteArray kept = folder.Read("data/wexo_this.mdb");
+    std::optional<OtherProgram> writer;
+    std::optional<FullDisk> full;
+    const struct {
+        const char* fault;
+        std::function<void()> make;
+        const char* cause;
+    } cases[] = {
+        {"deleted", [&] { QFile::remove(exchange); }, "データベースが見つかりません"},
+        {"read-only", [&] { QFile::setPermissions(exchange, QFile::ReadOwner); }, "ファイルが読み取り専用です"},
+        {"empty", [&] { folder.Write("data/wexo_this.mdb", {}); }, "このプログラムのファイルではありません"},
+        {"no database", [&] { folder.Write("data/wexo_this.mdb", QByteArray(4096, 'x')); },
+         "このプログラムのファイルではありません"},
+        {"full disk", [&] { full.emplace(0); }, "ディスクがいっぱいです"},
+        {"locked", [&] { writer.emplace(exchange, "BEGIN EXCLUSIVE"); }, "他のプログラムがファイルに書き込み中です"},
+    };
+    RegisterAddIn();
+    for (const auto& test : cases) {
+        folder.messages.clear();
+        test.make();
+        frmQVSirusi dialog(key, runners, nullptr);
+        dialog.show();
+        Click(dialog, "cmdOK");
+        writer.reset();
+        full.reset();
+        QFile::remove(exchange);
+        folder.Write("data/wexo_this.mdb", kept);
+        ASSERT_EQ(folder.messages.size(), 1U) << test.fault;
+        EXPECT_THAT(folder.messages[0].text.toStdString(),
+                    testing::AllOf(testing::HasSubstr(QFileInfo(exchange).absoluteFilePath().toStdString()),
+                                   testing::HasSubstr(test.cause), testing::HasSubstr("１点も登録されていません")))
+            << test.fault;
+    }
+}
+
 /// Another process holds the temp folder and, while it does, writes to the exchange file.
 TEST_F(MarksDialog, AHeldTempFolderKeepsTheBetsForTheNextHandOverAndLocksNoOneOut)
 {
@@ -226,6 +269,10 @@ TEST_F(MarksDialog, BetsThatLeaveAreNeverOnDiskForACrashToLeaveBehind)
     folder.Execute("DELETE FROM T分析結果テーブル");
     // The counter in the file's header.
     const auto commits = [&] { return qFromBigEndian<quint32>(folder.Read("data/wexo_this.mdb").mid(24, 4).data()); };
+    // The first hand-over gives the exchange file its token in a commit of its own, before any bet.
+    ExecBetHandOver();
+    folder.ArgumentsOf("addin");
+    QFile::remove(folder.Path("addin.args"));
     const quint32 before = commits();
 
     frmQVSirusi dialog(key, runners, nullptr);

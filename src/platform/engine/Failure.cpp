@@ -1,8 +1,8 @@
 #include "platform/engine/Failure.h"
 
-#include <sqlite3.h>
+#include "platform/os/SystemCause.h"
 
-#include <cerrno>
+#include <sqlite3.h>
 
 namespace qv {
 namespace {
@@ -41,17 +41,12 @@ constexpr Meaning kMeanings[] = {
     {SQLITE_ERROR, err::kBadStatement, "SQL を実行できません。", kInLog},
 };
 
-/// No room for a write, which SQLite calls an I/O error where the log's shared memory could not grow, or where the file
-/// has reached the size that the system allows it.
-bool FoundNoRoom(int error)
-{
-    return error == ENOSPC || error == EDQUOT || error == EFBIG;
-}
-
 } // namespace
 
 Error Failure(int code, const QString& words, int systemError)
 {
+    // SQLite calls it an I/O error where the log's shared memory could not grow, or where the file has reached the size
+    // that the system allows it.
     const int primary = (code & 0xff) == SQLITE_IOERR && FoundNoRoom(systemError) ? SQLITE_FULL : code & 0xff;
     for (const Meaning& meaning : kMeanings) {
         if (meaning.code == primary && words.startsWith(QLatin1String(meaning.firstWords)))

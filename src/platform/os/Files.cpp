@@ -2,15 +2,19 @@
 
 #include "platform/Error.h"
 #include "platform/os/Descriptor.h"
+#include "platform/os/SystemCause.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QStorageInfo>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+
+#include <cerrno>
 
 namespace qv {
 namespace {
@@ -115,8 +119,10 @@ void WriteFileAtomically(const QString& path, QByteArrayView content)
     // commit() alone would overlook a disk that fills up under its last flush.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content.data(), content.size()) != content.size() ||
-        !file.flush() || ::fsync(file.handle()) != 0 || !file.commit())
-        throw Error(err::kFileAccess, "ファイルに書き込めません: " + path);
+        !file.flush() || ::fsync(file.handle()) != 0 || !file.commit()) {
+        const bool full = FoundNoRoom(errno) || QStorageInfo(folder).bytesAvailable() < content.size();
+        throw Error(err::kFileAccess, "ファイルに書き込めません: " + path + (full ? " (ディスクがいっぱいです)" : ""));
+    }
     SyncFolder(folder);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 #include "platform/os/Files.h"
+#include "platform/os/SystemCause.h"
 
 #include <QDir>
 #include <QProcessEnvironment>
@@ -86,7 +87,7 @@ QString Cause(int failure)
         return "フォルダが他の処理に使われたままです";
     if (failure == kEndingSignal)
         return "起動の途中で終了の指示を受けました";
-    return qt_error_string(failure);
+    return SystemCause(failure);
 }
 
 std::int64_t MonotonicMs()
@@ -247,15 +248,19 @@ QByteArray Head(const QString& path, qint64 size)
     return file.open(QIODevice::ReadOnly) ? file.read(size) : QByteArray();
 }
 
+/// The words of a script's "#!" line: its interpreter and that one's arguments. None for any other file.
+QByteArrayList InterpreterLine(const QString& path)
+{
+    const QByteArray firstLine = Head(path, 256).split('\n').front();
+    return firstLine.startsWith("#!") ? firstLine.sliced(2).simplified().split(' ') : QByteArrayList();
+}
+
 /// True when the file's "#!" line names that interpreter, which tells a running script from one open in an editor.
 bool IsScriptOf(const QFileInfo& file, const QString& interpreter)
 {
     if (!file.isFile() || !file.isExecutable())
         return false;
-    const QByteArray firstLine = Head(file.filePath(), 256).split('\n').front();
-    if (!firstLine.startsWith("#!"))
-        return false;
-    return std::ranges::any_of(firstLine.sliced(2).simplified().split(' '), [&](const QByteArray& word) {
+    return std::ranges::any_of(InterpreterLine(file.filePath()), [&](const QByteArray& word) {
         return QFileInfo(QFile::decodeName(word)).fileName() == QFileInfo(interpreter).fileName();
     });
 }
@@ -269,6 +274,23 @@ QString ProgramOf(const QString& processFolder)
     if (operand != words.end() && IsScriptOf(QFileInfo(QDir(processFolder + "/cwd"), *operand), words.front()))
         return *operand;
     return words.front();
+}
+
+/// Why the program at `path` could not be started. The system tells a script whose interpreter is missing as if the
+/// script itself were.
+QString StartCause(const QString& path, int failure)
+{
+    if (failure == ENOENT && QFileInfo(path).isFile()) {
+        if (const QByteArrayList line = InterpreterLine(path); !line.isEmpty())
+            return "スクリプトを実行するプログラムがありません: " + QString::fromLocal8Bit(line.front());
+        return "プログラムの実行に必要なファイルがありません";
+    }
+    return Cause(failure);
+}
+
+Error StartFailure(const QString& path, int failure)
+{
+    return Error(err::kFileAccess, "プログラムを起動できません: " + path + " (" + StartCause(path, failure) + ")");
 }
 
 } // namespace
@@ -298,7 +320,7 @@ Pipe MakePipe()
 {
     int ends[2];
     if (::pipe2(ends, O_CLOEXEC) != 0)
-        throw Error(err::kFileAccess, "パイプを作成できません: " + qt_error_string(errno));
+        throw Error(err::kFileAccess, "パイプを作成できません: " + SystemCause(errno));
     return {Descriptor(ends[0]), Descriptor(ends[1])};
 }
 
@@ -309,7 +331,7 @@ qint64 StartProgram(const QString& program, const QStringList& arguments, Window
     const CStrings environment(EnvironmentFor(style));
     pid_t child = 0;
     if (const int failure = Spawn(child, command, environment, input))
-        throw Error(err::kFileAccess, "プログラムを起動できません: " + path + " (" + Cause(failure) + ")");
+        throw StartFailure(path, failure);
     ReapWhenEnded(child);
     return child;
 }
@@ -322,7 +344,7 @@ Start StartRenaming(const QString& program, const QStringList& arguments, Window
     pid_t child = 0;
     bool undecided = false;
     if (const int failure = SpawnRenaming(child, command, environment, renaming, undecided))
-        throw Error(err::kFileAccess, "プログラムを起動できません: " + path + " (" + Cause(failure) + ")");
+        throw StartFailure(path, failure);
     if (child > 0)
         ReapWhenEnded(child);
     return undecided ? Start::Undecided : Start::Done;

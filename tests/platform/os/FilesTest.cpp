@@ -5,7 +5,7 @@
 #include "support/TempFolder.h"
 
 #include <QDir>
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace qv::test {
 namespace {
@@ -77,12 +77,14 @@ TEST(Files, AFullDiskLeavesTheOldFileAndNoLitter)
     const TempFolder folder;
     folder.Write("file", "old");
 
-    const int error = ErrorOf([] {
+    try {
         const FullDisk fullDisk(10);
         WriteFileAtomically("file", QByteArray(100, 'x'));
-    });
-
-    EXPECT_EQ(error, err::kFileAccess);
+        ADD_FAILURE() << "written";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.Number(), err::kFileAccess);
+        EXPECT_THAT(error.Description().toStdString(), testing::HasSubstr("ディスクがいっぱいです"));
+    }
     EXPECT_EQ(folder.Read("file"), "old");
     EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{"file"});
 }

@@ -50,19 +50,45 @@ TEST(Process, ABareNameIsSoughtHereAndThenOnThePath)
     EXPECT_EQ(folder.ArgumentsOf("bin/Only.exe"), QStringList{"path"});
 }
 
-TEST(Process, WhatCannotStartIsAnError)
+/// Both ways of starting tell why in words of ours, whatever the system's own words are.
+TEST(Process, WhatCannotStartIsAnErrorThatSaysWhy)
 {
     const TempFolder folder;
     folder.Write("plain.exe", "#!/bin/sh\n");
     folder.AddProgram("foreign.exe");
     folder.Write("foreign.exe", "MZ\x90");
+    folder.AddProgram("script.exe");
+    folder.Write("script.exe", "#!/opt/none/python9 -u\nprint()\n");
+    folder.Write("waiting", "bets");
+    const Renaming renaming{folder.Path("waiting"), folder.Path("started")};
 
-    const std::pair<QString, int> cases[] = {{"missing.exe", err::kFileNotFound},
-                                             {"", err::kFileNotFound},
-                                             {"plain.exe", err::kFileAccess},
-                                             {"foreign.exe", err::kFileAccess}};
-    for (const auto& test : cases)
-        EXPECT_EQ(ErrorOf([&] { StartProgram(test.first, {}, WindowStyle::None); }), test.second) << test.first;
+    const struct {
+        QString program;
+        int number;
+        QString cause;
+    } cases[] = {
+        {"missing.exe", err::kFileNotFound, "プログラムが見つかりません"},
+        {"", err::kFileNotFound, "プログラムが見つかりません"},
+        {"plain.exe", err::kFileAccess, "アクセスする権限がありません"},
+        {"foreign.exe", err::kFileAccess, "実行できる形式のプログラムではありません"},
+        {"script.exe", err::kFileAccess, "スクリプトを実行するプログラムがありません: /opt/none/python9"},
+    };
+    for (const auto& test : cases) {
+        for (const bool renames : {false, true}) {
+            try {
+                if (renames)
+                    StartRenaming(test.program, {}, WindowStyle::None, renaming);
+                else
+                    StartProgram(test.program, {}, WindowStyle::None);
+                ADD_FAILURE() << "started " << test.program.toStdString();
+            } catch (const Error& error) {
+                EXPECT_EQ(error.Number(), test.number) << test.program.toStdString();
+                EXPECT_THAT(error.Description().toStdString(), testing::HasSubstr(test.cause.toStdString()))
+                    << test.program.toStdString() << (renames ? ", renaming" : "");
+            }
+            EXPECT_TRUE(QFile::exists(renaming.from));
+        }
+    }
 }
 
 TEST(Process, AChildGetsItsStyleButNoStrayDescriptorAndLeavesNoZombie)

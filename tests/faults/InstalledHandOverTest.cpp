@@ -1,0 +1,46 @@
+#include "platform/os/Files.h"
+#include "support/ProgramFolder.h"
+
+#include <QDirIterator>
+#include <QProcess>
+
+#include <gmock/gmock.h>
+
+#include <grp.h>
+#include <pwd.h>
+#include <unistd.h>
+
+namespace qv::test {
+namespace {
+
+/// Installed by root where the user cannot write: the hand-over takes the program folder's temp/.
+TEST(InstalledHandOver, AUserWhoCannotWriteBesideTheProgramHandsOverFromTheProgramFolder)
+{
+    const passwd* user = ::getpwnam("nobody");
+    if (::geteuid() != 0 || !user)
+        GTEST_SKIP() << "takes root, to run the viewer as another user";
+    ProgramFolder folder;
+    folder.AddProgram("addin.exe", R"(for file; do :; done; cat "$file" > received; echo "$file" > where)");
+    folder.Insert("Sアドイン管理", {{"ソフトID", "Pellorin"}, {"パス", "addin.exe"}});
+    for (QDirIterator entry(folder.Path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+         entry.hasNext();)
+        ASSERT_EQ(::chown(QFile::encodeName(entry.next()).constData(), user->pw_uid, user->pw_gid), 0);
+    ASSERT_EQ(::chown(QFile::encodeName(folder.Path()).constData(), user->pw_uid, user->pw_gid), 0);
+
+    QProcess viewer;
+    viewer.setWorkingDirectory(folder.Path());
+    viewer.setChildProcessModifier([uid = user->pw_uid, gid = user->pw_gid] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+            ::_exit(126);
+    });
+    viewer.start(ExecutableDir() + "handover", {"--installed", "7"});
+    ASSERT_TRUE(viewer.waitForFinished(60'000));
+    EXPECT_EQ(viewer.readAllStandardOutput(), "ready\n7 Started\n") << viewer.readAllStandardError().toStdString();
+    folder.ArgumentsOf("addin.exe");
+    EXPECT_THAT(folder.Read("where").toStdString(), testing::StartsWith(folder.Path("temp/QV_").toStdString()));
+    EXPECT_EQ(folder.Read("received").left(8), "00000007");
+}
+
+} // namespace
+} // namespace qv::test
