@@ -32,11 +32,6 @@ Spread::Edit::~Edit()
         spread_.Publish();
 }
 
-Sheet& Spread::Edit::operator*() const
-{
-    return spread_.sheet_;
-}
-
 Spread::Spread(QWidget* parent) : QTableView(parent), model_(new SheetModel(this))
 {
     painter_.SetSheet(model_->Cells());

@@ -27,7 +27,7 @@ public:
         ~Edit();
         Q_DISABLE_COPY_MOVE(Edit)
 
-        Sheet& operator*() const;
+        Sheet& operator*() const { return spread_.sheet_; }
         Sheet* operator->() const { return &**this; }
 
     private:
