@@ -102,7 +102,7 @@ private:
 
     /// The frozen columns in effect: none while they would leave the others no room.
     int PinnedCols() const;
-    int PinnedWidth() const;
+    int PinnedWidth() const { return painter_.Left(PinnedCols() + 1); }
     std::optional<CellPlace> PlaceAt(Pane pane, QPoint point) const;
 
     bool PaneEvent(Pane pane, const QEvent& event);
