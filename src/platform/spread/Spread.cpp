@@ -21,11 +21,6 @@ public:
 
 } // namespace
 
-Spread::Edit::Edit(Spread& spread) : spread_(spread)
-{
-    ++spread_.openEdits_;
-}
-
 Spread::Edit::~Edit()
 {
     if (--spread_.openEdits_ == 0)

@@ -23,7 +23,7 @@ public:
     /// result at once.
     class Edit {
     public:
-        explicit Edit(Spread& spread);
+        explicit Edit(Spread& spread) : spread_(spread) { ++spread_.openEdits_; }
         ~Edit();
         Q_DISABLE_COPY_MOVE(Edit)
 
