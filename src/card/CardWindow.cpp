@@ -49,11 +49,6 @@ CardWindow::CardWindow(const QString& name, TableFamily family)
     MakeCurrent();
 }
 
-CardWindow::~CardWindow()
-{
-    ResignCurrent();
-}
-
 void CardWindow::LayOut(QToolBar* tlbMain, QToolBar* tlbSub)
 {
     auto* selectionRow = new QHBoxLayout;
