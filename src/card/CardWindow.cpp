@@ -49,11 +49,6 @@ CardWindow::CardWindow(const QString& name, TableFamily family)
     MakeCurrent();
 }
 
-CardWindow::~CardWindow()
-{
-    ResignCurrent();
-}
-
 void CardWindow::LayOut(QToolBar* tlbMain, QToolBar* tlbSub)
 {
     auto* selectionRow = new QHBoxLayout;
@@ -151,8 +146,8 @@ void CardWindow::FillCard(const Database& database)
     interaction.SortByFinish();
 
     outline_->payouts = HasPayouts(database, family, RACE_KEY);
-    outline_->weather = ReadWeather(database, family, RACE_KEY);
-    outline_->going = ReadGoing(database, family, RACE_KEY);
+    outline_->weather = ReadCondition(database, family, RACE_KEY, "天候");
+    outline_->going = ReadCondition(database, family, RACE_KEY, "馬場状態");
 }
 
 void CardWindow::ViewCheckRace()

@@ -20,7 +20,7 @@ namespace qv {
 /// Their commands are free functions that are handed the window; see card/Commands.h.
 class CardWindow : public Form, public CardForm {
 public:
-    ~CardWindow() override;
+    ~CardWindow() override { ResignCurrent(); }
 
     const TableFamily family;
     RaceKey RACE_KEY; ///< The race on show; empty when there is none.

@@ -58,11 +58,6 @@ GridInteraction::GridInteraction(CardWindow& window) : window_(window)
 
     OnClick(kLinkColumns, [this](int col, int row) { window_.SSData.MarkCell(col, row, true); });
     OnClick(kMarkColumns, [this](int col, int row) { sprData_RightClick(col, row); });
-    AddHistoryColumns();
-}
-
-void GridInteraction::AddHistoryColumns()
-{
     OnDblClick({"馬名"},
                [this](int col, int row) { ViewHistory(window_.RunnerField(row, "血統登録番号"), Text(col, row)); });
     OnDblClick({"騎手名"}, [this](int col, int row) { ViewHistoryJockey(Text(col, row)); });

@@ -43,7 +43,6 @@ private:
     void sprData_DblClick(int col, int row);
     void sprData_RightClick(int col, int row);
 
-    void AddHistoryColumns();
     void SortOnHeader(int col);
     void Sort(int col, qv::SortOrder order);
     void ClearSelection();

@@ -32,15 +32,6 @@ QString CourseText(const QString& direction, const QString& course)
     return (direction == "9" ? straights.value(course) : directions.value(direction)) + courses.value(course);
 }
 
-/// 天候 and 馬場状態 are alike: a code in every runner's pre-race row, and a code table named after it.
-QString ReadCondition(const Database& database, TableFamily family, const RaceKey& key, const QString& field)
-{
-    const QString query = "SELECT C%2.%2 FROM %1 LEFT JOIN C%2 ON %1.%2 = C%2.%2コード "
-                          "WHERE %1.レースキー = ? GROUP BY C%2.%2";
-    const Recordset words = TBOpn(database, {query.arg(FamilyTable(family, "直前情報データ"), field), {key}});
-    return words.Eof() ? QString() : words[0].Text();
-}
-
 Recordset OpenRaceRows(const Database& database, const QString& fields, const QString& table, const RaceKey& key)
 {
     return TBOpr(database, {"SELECT " + fields + " FROM " + table + " WHERE レースキー = ?", {key}});
@@ -84,14 +75,12 @@ QString ReadHeaderLine(const Database& database, TableFamily family, const RaceK
     return !rows.Eof() && TBTak(race, rows) ? HeaderLine(race) : QString();
 }
 
-QString ReadWeather(const Database& database, TableFamily family, const RaceKey& key)
+QString ReadCondition(const Database& database, TableFamily family, const RaceKey& key, const QString& field)
 {
-    return ReadCondition(database, family, key, "天候");
-}
-
-QString ReadGoing(const Database& database, TableFamily family, const RaceKey& key)
-{
-    return ReadCondition(database, family, key, "馬場状態");
+    const QString query = "SELECT C%2.%2 FROM %1 LEFT JOIN C%2 ON %1.%2 = C%2.%2コード "
+                          "WHERE %1.レースキー = ? GROUP BY C%2.%2";
+    const Recordset words = TBOpn(database, {query.arg(FamilyTable(family, "直前情報データ"), field), {key}});
+    return words.Eof() ? QString() : words[0].Text();
 }
 
 bool HasPayouts(const Database& database, TableFamily family, const RaceKey& key)

@@ -35,8 +35,8 @@ QString HeaderLine(const FieldRecord& race);
 
 // Each of these is empty for a race without a row.
 QString ReadHeaderLine(const Database& database, TableFamily family, const RaceKey& key);
-QString ReadWeather(const Database& database, TableFamily family, const RaceKey& key);
-QString ReadGoing(const Database& database, TableFamily family, const RaceKey& key);
+/// 天候 or 馬場状態, which are alike: a code in every runner's pre-race row, and a code table named after it.
+QString ReadCondition(const Database& database, TableFamily family, const RaceKey& key, const QString& field);
 
 bool HasPayouts(const Database& database, TableFamily family, const RaceKey& key);
 

@@ -93,11 +93,6 @@ QStringList TabStrip::Captions() const
     return captions;
 }
 
-QString TabStrip::SelectedCaption() const
-{
-    return tabs_.empty() ? QString() : tabs_[selected_].caption;
-}
-
 void TabStrip::Select(int index)
 {
     if (index == selected_ || index < 0 || index >= std::ssize(tabs_))

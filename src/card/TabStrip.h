@@ -23,7 +23,7 @@ public:
     void Remove(const QString& caption, int from = 0);
 
     QStringList Captions() const;
-    QString SelectedCaption() const;
+    QString SelectedCaption() const { return tabs_.empty() ? QString() : tabs_[selected_].caption; }
     void Select(int index);
     QRect TabRect(int index) const;
 

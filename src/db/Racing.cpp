@@ -30,11 +30,8 @@ constexpr TableFamily kThisWeekFirst[] = {TableFamily::T, TableFamily::D};
 
 QString WordFor(std::span<const Word> words, QStringView code)
 {
-    for (const Word& word : words) {
-        if (word.code == code)
-            return word.text.toString();
-    }
-    return {};
+    const auto word = std::ranges::find(words, code, &Word::code);
+    return word == words.end() ? QString() : word->text.toString();
 }
 
 bool NamesARunner(const RaceKey& key, const QString& horseNumber)

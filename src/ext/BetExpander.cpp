@@ -14,11 +14,6 @@ QString BetText(BetType type, const QString& horses, int units)
 
 } // namespace
 
-int BetExpander::Count() const
-{
-    return static_cast<int>(Expand().size());
-}
-
 QString BetExpander::Bets(int index) const
 {
     if (index < 1 || index > Count())

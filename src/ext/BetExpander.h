@@ -14,7 +14,7 @@ public:
     /// Two-digit horse numbers, joined, the best first.
     QString Marks;
 
-    int Count() const;
+    int Count() const { return static_cast<int>(Expand().size()); }
 
     /// From 1 to Count. Nine characters: the type's code, the combination padded with "00" to six, the units.
     QString Bets(int index) const;

@@ -29,11 +29,6 @@ QString FieldRecord::KeyName(int index) const
     return fields_[index - 1].key;
 }
 
-int FieldRecord::Count() const
-{
-    return static_cast<int>(fields_.size());
-}
-
 void FieldRecord::Clear()
 {
     fields_.clear();

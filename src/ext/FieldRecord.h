@@ -17,7 +17,7 @@ public:
 
     /// From 1 to Count; any other index is an Error.
     QString KeyName(int index) const;
-    int Count() const;
+    int Count() const { return static_cast<int>(fields_.size()); }
     void Clear();
 
 private:

@@ -15,11 +15,6 @@ const OddsPage kTrifecta{"frmOddsTrifecta", "３連単オッズ", {Pool::Trifect
 
 } // namespace
 
-void OddsViewer::Start(std::function<void(const Error&)> report)
-{
-    report_ = std::move(report);
-}
-
 // clang-format off
 void OddsViewer::ShowOddsWin()      { Show(kWin); }
 void OddsViewer::ShowOddsUma()      { Show(kUma); }

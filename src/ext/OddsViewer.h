@@ -20,7 +20,7 @@ public:
     QString AppDir;
 
     /// `report` hears of failures inside the windows, which no caller could catch.
-    void Start(std::function<void(const Error&)> report);
+    void Start(std::function<void(const Error&)> report) { report_ = std::move(report); }
 
     void ShowOddsWin();
     void ShowOddsUma();

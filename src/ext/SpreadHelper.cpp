@@ -10,11 +10,6 @@ constexpr Colour kSelectedEntry = Rgb(190, 220, 255);
 
 } // namespace
 
-void SpreadHelper::Attach(Spread& grid)
-{
-    grid_ = &grid;
-}
-
 void SpreadHelper::Reset()
 {
     Grid().SetHighlight(std::nullopt, NormalBackColor);

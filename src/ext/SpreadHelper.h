@@ -13,7 +13,7 @@ public:
     Colour NormalBackColor = kWhite;
     Colour NormalForeColor = kBlack;
 
-    void Attach(Spread& grid);
+    void Attach(Spread& grid) { grid_ = &grid; }
 
     /// Forgets the highlight and the mark.
     void Reset();

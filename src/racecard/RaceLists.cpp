@@ -125,11 +125,6 @@ std::optional<Error> RaceLists::Trouble(LockWait wait)
     }
 }
 
-RaceName RaceLists::Selection() const
-{
-    return {cmbDate->currentText(), cmbJomei->currentText(), cmbRace->currentText()};
-}
-
 void RaceLists::SelectFirst()
 {
     for (ChoiceList* list : {cmbDate, cmbJomei, cmbRace})

@@ -40,7 +40,7 @@ public:
     /// Why the programme cannot be read now; nothing when it can. It does not log.
     static std::optional<Error> Trouble(LockWait wait);
 
-    RaceName Selection() const;
+    RaceName Selection() const { return {cmbDate->currentText(), cmbJomei->currentText(), cmbRace->currentText()}; }
     void SelectFirst();
 
     /// All three or, when a list lacks its text, none.

@@ -173,11 +173,6 @@ const Value& Recordset::operator[](int index) const
     return state_->mode == Mode::Adding ? kNull : state_->CurrentRow()[index];
 }
 
-const Value& Recordset::operator[](const QString& name) const
-{
-    return (*this)[RequireField(name)];
-}
-
 void Recordset::AddNew()
 {
     Opened().Enter(Mode::Adding);

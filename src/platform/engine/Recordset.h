@@ -30,7 +30,7 @@ public:
 
     // The current row; an Error when there is no such field or no current row.
     const Value& operator[](int index) const;
-    const Value& operator[](const QString& name) const;
+    const Value& operator[](const QString& name) const { return (*this)[RequireField(name)]; }
 
     // Writing, on a dynaset of one table
     void AddNew();

@@ -176,11 +176,6 @@ Workspace& DefaultWorkspace()
     return workspace;
 }
 
-Transaction::Transaction(Workspace& workspace) : workspace_(&workspace)
-{
-    workspace.BeginTrans();
-}
-
 Transaction::~Transaction()
 {
     if (workspace_)

@@ -54,7 +54,7 @@ Workspace& DefaultWorkspace();
 /// Rolls back unless committed.
 class Transaction {
 public:
-    explicit Transaction(Workspace& workspace);
+    explicit Transaction(Workspace& workspace) : workspace_(&workspace) { workspace.BeginTrans(); }
     ~Transaction();
     Q_DISABLE_COPY_MOVE(Transaction)
 

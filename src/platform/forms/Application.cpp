@@ -38,11 +38,6 @@ Application::Application(int& argc, char** argv, const QString& title) : QApplic
         installTranslator(translator);
 }
 
-void Application::OnStrayError(std::function<void(const Error&)> listener)
-{
-    strayError_ = std::move(listener);
-}
-
 bool Application::notify(QObject* receiver, QEvent* event)
 {
     if (IsSwallowed(*receiver, *event)) {

@@ -16,7 +16,7 @@ public:
     Q_DISABLE_COPY_MOVE(Application)
 
     /// Hears of an error that no handler caught; it goes no further.
-    void OnStrayError(std::function<void(const Error&)> listener);
+    void OnStrayError(std::function<void(const Error&)> listener) { strayError_ = std::move(listener); }
 
     bool notify(QObject* receiver, QEvent* event) override;
 

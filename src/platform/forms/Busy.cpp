@@ -46,11 +46,6 @@ Hourglass::~Hourglass()
     QApplication::restoreOverrideCursor();
 }
 
-Pacer::Pacer()
-{
-    timer_.start();
-}
-
 bool Pacer::Due()
 {
     if (!timer_.hasExpired(kTwoFramesMs))

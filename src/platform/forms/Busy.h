@@ -35,7 +35,7 @@ public:
 /// Keeps windows painting during long work, and costs quick work nothing.
 class Pacer {
 public:
-    Pacer();
+    Pacer() { timer_.start(); }
 
     /// True once every two frames, counted from construction: time to show progress and call DoEvents.
     bool Due();

@@ -34,16 +34,6 @@ FrameWithoutLayout::FrameWithoutLayout(QWidget* held, QMargins margins) : held_(
     heights_ = Heights();
 }
 
-QSize FrameWithoutLayout::sizeHint() const
-{
-    return Around(&QWidget::sizeHint);
-}
-
-QSize FrameWithoutLayout::minimumSizeHint() const
-{
-    return Around(&QWidget::minimumSizeHint);
-}
-
 bool FrameWithoutLayout::event(QEvent* event)
 {
     // What the held widget asks of its place; only a new height concerns the frame's.

@@ -36,8 +36,8 @@ class FrameWithoutLayout : public QFrame {
 public:
     explicit FrameWithoutLayout(QWidget* held, QMargins margins = {});
 
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override { return Around(&QWidget::sizeHint); }
+    QSize minimumSizeHint() const override { return Around(&QWidget::minimumSizeHint); }
 
 protected:
     bool event(QEvent* event) override;

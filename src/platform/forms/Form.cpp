@@ -98,11 +98,6 @@ void Dialog::done(int result)
     QDialog::done(result);
 }
 
-void Dialog::RemoveCloseBox()
-{
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-}
-
 QPushButton* Dialog::MakeCancelButton()
 {
     return MakeButton("cmdCancel", "キャンセル", [this] { reject(); });

@@ -62,7 +62,7 @@ protected:
     virtual void Form_Unload() {}
 
     /// Takes the close box away, for a dialog that is left through its buttons.
-    void RemoveCloseBox();
+    void RemoveCloseBox() { setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint); }
 
     /// cmdCancel, which does what Esc does.
     QPushButton* MakeCancelButton();

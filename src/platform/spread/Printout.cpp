@@ -52,11 +52,6 @@ Printout::Printout(Sheet sheet, PrintOptions options, const QPageSize& paper)
         CutIntoPages();
 }
 
-QSizeF Printout::PageSize(QPageLayout::Orientation orientation) const
-{
-    return orientation == QPageLayout::Portrait ? paper_ : paper_.transposed();
-}
-
 QRectF Printout::GridArea(QPageLayout::Orientation orientation) const
 {
     const double top = Margin(options_.marginTop) + double(options_.header.size()) * kHeaderLineHeight;

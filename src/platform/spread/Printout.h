@@ -30,7 +30,10 @@ public:
     void PaintPage(QPainter& painter, int page);
 
 private:
-    QSizeF PageSize(QPageLayout::Orientation orientation) const;
+    QSizeF PageSize(QPageLayout::Orientation orientation) const
+    {
+        return orientation == QPageLayout::Portrait ? paper_ : paper_.transposed();
+    }
     QRectF GridArea(QPageLayout::Orientation orientation) const;
 
     void FitOnOnePage();

@@ -81,16 +81,6 @@ Sheet::Sheet(Recordset& records) : Sheet(int(records.Fields().size()), records.R
     records.MoveFirst();
 }
 
-int Sheet::MaxCols() const
-{
-    return int(columns_.size());
-}
-
-int Sheet::MaxRows() const
-{
-    return int(rows_.size()) - 1;
-}
-
 const Cell& Sheet::At(int col, int row) const
 {
     Require(col, 1, MaxCols(), "列");

@@ -68,8 +68,8 @@ public:
     /// The recordset is left on its first row.
     explicit Sheet(Recordset& records);
 
-    int MaxCols() const;
-    int MaxRows() const;
+    int MaxCols() const { return int(columns_.size()); }
+    int MaxRows() const { return int(rows_.size()) - 1; }
 
     Cell& At(int col, int row);
     const Cell& At(int col, int row) const;

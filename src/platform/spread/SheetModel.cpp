@@ -29,16 +29,6 @@ void SheetModel::SetCells(const Sheet& sheet)
         Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
-int SheetModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : sheet_.MaxRows();
-}
-
-int SheetModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : sheet_.MaxCols();
-}
-
 QVariant SheetModel::data(const QModelIndex& index, int role) const
 {
     if (!hasIndex(index.row(), index.column()))

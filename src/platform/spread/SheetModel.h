@@ -19,8 +19,8 @@ public:
     /// What a header shows as its tooltip, by the sheet's column number: the caption that it cannot show whole.
     void SetHeaderToolTips(std::function<QString(int col)> toolTipOf) { headerToolTipOf_ = std::move(toolTipOf); }
 
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : sheet_.MaxRows(); }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : sheet_.MaxCols(); }
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 

@@ -137,26 +137,18 @@ void SheetPainter::Paint(QPainter& painter, const Block& block, const Overlays& 
         PaintMark(painter, *overlays.mark);
 
     std::optional<Colour> pen;
-    ForEachText(block, [&](CellPlace place, const Cell& cell, const QRect& rect) {
-        if (const Colour colour = ForeOf(cell, overlays); colour != pen)
-            painter.setPen(ToQColor(pen.emplace(colour)));
-        if (place.row == 0)
-            PaintText(painter, FitHeader(place.col), rect, HAlign::Centre);
-        else
-            PaintContent(painter, cell, rect);
-    });
-}
-
-/// Each cell of the block that is drawn and has something to show.
-template <typename Visit>
-void SheetPainter::ForEachText(const Block& block, const Visit& visit) const
-{
     for (int row = block.first.row; row <= block.last.row; ++row) {
         for (int col = block.first.col; col <= block.last.col; ++col) {
             const Cell& cell = sheet_->At(col, row);
             const QRect rect = Rect(CellPlace{col, row});
-            if (!rect.isEmpty() && (!cell.value.isEmpty() || cell.type == CellType::CheckBox))
-                visit(CellPlace{col, row}, cell, rect);
+            if (rect.isEmpty() || (cell.value.isEmpty() && cell.type != CellType::CheckBox))
+                continue; // nothing to show
+            if (const Colour colour = ForeOf(cell, overlays); colour != pen)
+                painter.setPen(ToQColor(pen.emplace(colour)));
+            if (row == 0)
+                PaintText(painter, FitHeader(col), rect, HAlign::Centre);
+            else
+                PaintContent(painter, cell, rect);
         }
     }
 }

@@ -66,8 +66,6 @@ public:
     double LineWidth(const QPainter& painter) const;
 
 private:
-    template <typename Visit>
-    void ForEachText(const Block& block, const Visit& visit) const;
     const FittedText& FitHeader(int col);
     const FittedText& FitContent(const Cell& cell, const QRect& rect);
     QRect TextRect(const Cell& cell, QRect rect) const;

@@ -21,20 +21,10 @@ public:
 
 } // namespace
 
-Spread::Edit::Edit(Spread& spread) : spread_(spread)
-{
-    ++spread_.openEdits_;
-}
-
 Spread::Edit::~Edit()
 {
     if (--spread_.openEdits_ == 0)
         spread_.Publish();
-}
-
-Sheet& Spread::Edit::operator*() const
-{
-    return spread_.sheet_;
 }
 
 Spread::Spread(QWidget* parent) : QTableView(parent), model_(new SheetModel(this))
@@ -64,11 +54,6 @@ Spread::Spread(QWidget* parent) : QTableView(parent), model_(new SheetModel(this
     Publish();
 }
 
-const Sheet& Spread::Cells() const
-{
-    return sheet_;
-}
-
 void Spread::SetSheet(Sheet sheet)
 {
     *Edit(*this) = std::move(sheet);
@@ -95,16 +80,6 @@ void Spread::ScrollHome()
     verticalScrollBar()->setValue(0);
 }
 
-CellPlace Spread::Current() const
-{
-    return current_;
-}
-
-void Spread::SetCurrent(CellPlace place)
-{
-    current_ = place;
-}
-
 void Spread::SetHighlight(std::optional<int> row, Colour colour)
 {
     overlays_.highlightedRow = row;
@@ -112,20 +87,10 @@ void Spread::SetHighlight(std::optional<int> row, Colour colour)
     Repaint();
 }
 
-std::optional<int> Spread::HighlightedRow() const
-{
-    return overlays_.highlightedRow;
-}
-
 void Spread::SetMark(std::optional<CellPlace> place)
 {
     overlays_.mark = place;
     Repaint();
-}
-
-std::optional<CellPlace> Spread::MarkedCell() const
-{
-    return overlays_.mark;
 }
 
 void Spread::Publish()

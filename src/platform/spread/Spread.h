@@ -23,11 +23,11 @@ public:
     /// result at once.
     class Edit {
     public:
-        explicit Edit(Spread& spread);
+        explicit Edit(Spread& spread) : spread_(spread) { ++spread_.openEdits_; }
         ~Edit();
         Q_DISABLE_COPY_MOVE(Edit)
 
-        Sheet& operator*() const;
+        Sheet& operator*() const { return spread_.sheet_; }
         Sheet* operator->() const { return &**this; }
 
     private:
@@ -38,7 +38,7 @@ public:
 
     PrintOptions printOptions;
 
-    const Sheet& Cells() const;
+    const Sheet& Cells() const { return sheet_; }
 
     /// A new content; the highlight, the mark and the current cell go with the old one.
     void SetSheet(Sheet sheet);
@@ -51,14 +51,14 @@ public:
     void ScrollHome();
 
     /// The cell that commands act on; {0, 0} when there is none.
-    CellPlace Current() const;
-    void SetCurrent(CellPlace place);
+    CellPlace Current() const { return current_; }
+    void SetCurrent(CellPlace place) { current_ = place; }
 
     // Overlays: they never change a cell's stored colours.
     void SetHighlight(std::optional<int> row, Colour colour);
-    std::optional<int> HighlightedRow() const;
+    std::optional<int> HighlightedRow() const { return overlays_.highlightedRow; }
     void SetMark(std::optional<CellPlace> place);
-    std::optional<CellPlace> MarkedCell() const;
+    std::optional<CellPlace> MarkedCell() const { return overlays_.mark; }
 
     /// Where a cell is drawn: in the viewport or, for row 0, in the header's viewport. Empty when it is not drawn.
     QRect CellRect(CellPlace place) const;
@@ -102,7 +102,7 @@ private:
 
     /// The frozen columns in effect: none while they would leave the others no room.
     int PinnedCols() const;
-    int PinnedWidth() const;
+    int PinnedWidth() const { return painter_.Left(PinnedCols() + 1); }
     std::optional<CellPlace> PlaceAt(Pane pane, QPoint point) const;
 
     bool PaneEvent(Pane pane, const QEvent& event);

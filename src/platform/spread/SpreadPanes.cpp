@@ -48,11 +48,6 @@ int Spread::PinnedCols() const
     return painter_.Left(count + 1) + kNarrowestScrollingPart <= viewport()->width() ? count : 0;
 }
 
-int Spread::PinnedWidth() const
-{
-    return painter_.Left(PinnedCols() + 1);
-}
-
 QRect Spread::CellRect(CellPlace place) const
 {
     if (place.col < 1 || place.col > model_->columnCount() || place.row < 0 || place.row > model_->rowCount())
