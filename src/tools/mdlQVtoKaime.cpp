@@ -389,8 +389,7 @@ Ready GetReady(const QString& folder)
     }
     ready.exchange = SharedWorkspace().OpenDatabase(ExchangeFile());
     ready.token = TokenOf(ready.exchange);
-    if (!QDir().mkpath(folder))
-        throw Error(err::kFileAccess, "フォルダを作成できません: " + folder);
+    MakeFolder(folder);
     ready.folderId = QFileInfo(folder).canonicalFilePath();
     ready.lock.emplace(folder);
     ready.lastRow = static_cast<qint64>(

@@ -357,7 +357,10 @@ TEST_F(BetHandOver, KeepsTheBetsWhenTheFileCannotBeWritten)
 {
     Add("05195211", "4", "0105");
     folder.Write("my temp", "a file, not a folder");
-    HandOverInVain();
+    QString trouble;
+    EXPECT_EQ(ExecBetHandOver({}, folder.Path("my temp/"), &trouble), HandOverResult::Failed);
+    EXPECT_EQ(trouble, "フォルダを作成できません: " + folder.Path("my temp/") + " (同じ名前のファイルがあります)");
+    EXPECT_THAT(Waiting(), ElementsAre("4|0105"));
 }
 
 TEST_F(BetHandOver, RefusesWhenTheDataFolderHasNoExchangeFile)

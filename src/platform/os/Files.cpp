@@ -95,6 +95,18 @@ bool IsReadOnly(const QString& path)
     return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(name.constData(), W_OK) != 0;
 }
 
+void MakeFolder(const QString& folder)
+{
+    if (QDir().mkpath(folder))
+        return;
+    // Qt keeps no cause: the first folder that is missing tells it.
+    QString first = QDir::cleanPath(folder);
+    while (!QFileInfo::exists(QFileInfo(first).path()))
+        first = QFileInfo(first).path();
+    const int cause = ::mkdir(QFile::encodeName(first).constData(), 0777) == 0 ? EEXIST : errno;
+    throw Error(err::kFileAccess, "フォルダを作成できません: " + folder + " (" + SystemCause(cause) + ")");
+}
+
 QByteArray ReadFile(const QString& path)
 {
     QFile file(path);
