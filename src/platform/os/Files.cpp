@@ -97,14 +97,14 @@ bool IsReadOnly(const QString& path)
 
 void MakeFolder(const QString& folder)
 {
-    if (QDir().mkpath(folder))
-        return;
     // Qt keeps no cause: the first folder that is missing tells it.
     QString first = QDir::cleanPath(folder);
     while (!QFileInfo::exists(QFileInfo(first).path()))
         first = QFileInfo(first).path();
-    const int cause = ::mkdir(QFile::encodeName(first).constData(), 0777) == 0 ? EEXIST : errno;
-    throw Error(err::kFileAccess, "フォルダを作成できません: " + folder + " (" + SystemCause(cause) + ")");
+    if (!QDir().mkpath(folder))
+        throw Error(err::kFileAccess, "フォルダを作成できません: " + folder + " (" +
+                                          SystemCause(::mkdir(QFile::encodeName(first), 0777) == 0 ? EEXIST : errno) +
+                                          ")");
 }
 
 QByteArray ReadFile(const QString& path)

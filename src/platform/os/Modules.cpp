@@ -55,8 +55,9 @@ Outcome Load(const QString& fileName)
     for (const QString& path : Places(fileName)) {
         if (void* module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL))
             return {module};
-        reasons << LoaderSays();
-        causes << CauseOf(path, reasons.back());
+        const QString reason = LoaderSays();
+        causes << CauseOf(path, reason);
+        reasons << (reason.startsWith(path) ? reason : path + ": " + reason);
     }
     return {nullptr, causes.join(u'\n'), reasons.join(u'\n')};
 }
