@@ -16,12 +16,13 @@
 #include "tools/KaimeClass.h"
 
 #include <QDir>
-#include <QHash>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSet>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <optional>
@@ -147,6 +148,19 @@ void Rename(const QString& from, const QString& to)
 {
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
         throw Error(err::kFileAccess, "ファイルの名前を変更できません: " + from + " (" + SystemCause(errno) + ")");
+}
+
+/// Makes the folder and those above it that are missing.
+void MakeFolder(const QString& folder)
+{
+    // Qt keeps no cause: the first folder that is missing tells it.
+    QString first = QDir::cleanPath(folder);
+    while (!QFileInfo::exists(QFileInfo(first).path()))
+        first = QFileInfo(first).path();
+    if (!QDir().mkpath(folder))
+        throw Error(err::kFileAccess, "フォルダを作成できません: " + folder + " (" +
+                                          SystemCause(::mkdir(QFile::encodeName(first), 0777) == 0 ? EEXIST : errno) +
+                                          ")");
 }
 
 void Remove(const QString& file)
@@ -297,21 +311,26 @@ QStringList AddinCommand(const QString& registered)
     }
 }
 
-QString StartTrouble(const QString& cause)
+/// What `body` gives; its failure as the add-in's.
+template <typename Body>
+auto AsStartTrouble(Body&& body)
 {
-    return "投票アドインを起動できません: " + gAddinInfo.Item("パス") + "\n(" + cause + ")";
+    try {
+        return body();
+    } catch (const Error& error) {
+        throw Error(error.Number(),
+                    "投票アドインを起動できません: " + gAddinInfo.Item("パス") + "\n(" + error.Description() + ")");
+    }
 }
 
 /// The start gives the file its name, in the add-in's own process: the name is there once the add-in was started,
 /// or is about to be, and only then, whatever becomes of this program meanwhile.
 Start ShellBetAddin(const Ready& ready)
 {
-    try {
+    return AsStartTrouble([&] {
         return StartRenaming(ready.command.front(), ready.command.mid(1) + QStringList{"-nml", gHandOverFile},
                              WindowStyle::MinimisedFocus, {ready.waitingFile, gHandOverFile});
-    } catch (const Error& error) {
-        throw Error(error.Number(), StartTrouble(error.Description()));
-    }
+    });
 }
 
 /// ExchangeMismatch, for an add-in that is known to be registered.
@@ -357,11 +376,7 @@ void GiveToken(const Database& exchange)
 Ready GetReady(const QString& folder)
 {
     Ready ready;
-    try {
-        ready.command = AddinCommand(gAddinInfo.Item("パス"));
-    } catch (const Error& error) {
-        throw Error(error.Number(), StartTrouble(error.Description()));
-    }
+    ready.command = AsStartTrouble([] { return AddinCommand(gAddinInfo.Item("パス")); });
     ready.exchange = SharedWorkspace().OpenDatabase(ExchangeFile());
     GiveToken(ready.exchange);
     MakeFolder(folder);

@@ -95,18 +95,6 @@ bool IsReadOnly(const QString& path)
     return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(name.constData(), W_OK) != 0;
 }
 
-void MakeFolder(const QString& folder)
-{
-    // Qt keeps no cause: the first folder that is missing tells it.
-    QString first = QDir::cleanPath(folder);
-    while (!QFileInfo::exists(QFileInfo(first).path()))
-        first = QFileInfo(first).path();
-    if (!QDir().mkpath(folder))
-        throw Error(err::kFileAccess, "フォルダを作成できません: " + folder + " (" +
-                                          SystemCause(::mkdir(QFile::encodeName(first), 0777) == 0 ? EEXIST : errno) +
-                                          ")");
-}
-
 QByteArray ReadFile(const QString& path)
 {
     QFile file(path);

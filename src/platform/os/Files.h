@@ -21,9 +21,6 @@ QString WithSeparator(const QString& folder);
 /// True when the file or folder exists and may not be written. Missing write bits count, also for root.
 bool IsReadOnly(const QString& path);
 
-/// Makes the folder and those above it that are missing; an Error with the cause where it cannot.
-void MakeFolder(const QString& folder);
-
 /// The whole file; an Error when it cannot be read.
 QByteArray ReadFile(const QString& path);
 
