@@ -22,8 +22,6 @@
 #include <QScopeGuard>
 #include <QSet>
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <optional>
 
@@ -148,19 +146,6 @@ void Rename(const QString& from, const QString& to)
 {
     if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
         throw Error(err::kFileAccess, "ファイルの名前を変更できません: " + from + " (" + SystemCause(errno) + ")");
-}
-
-/// Makes the folder and those above it that are missing.
-void MakeFolder(const QString& folder)
-{
-    // Qt keeps no cause: the first folder that is missing tells it.
-    QString first = QDir::cleanPath(folder);
-    while (!QFileInfo::exists(QFileInfo(first).path()))
-        first = QFileInfo(first).path();
-    if (!QDir().mkpath(folder))
-        throw Error(err::kFileAccess, "フォルダを作成できません: " + folder + " (" +
-                                          SystemCause(::mkdir(QFile::encodeName(first), 0777) == 0 ? EEXIST : errno) +
-                                          ")");
 }
 
 void Remove(const QString& file)
@@ -379,7 +364,8 @@ Ready GetReady(const QString& folder)
     ready.command = AsStartTrouble([] { return AddinCommand(gAddinInfo.Item("パス")); });
     ready.exchange = SharedWorkspace().OpenDatabase(ExchangeFile());
     GiveToken(ready.exchange);
-    MakeFolder(folder);
+    if (!QDir().mkpath(folder)) // which leaves the cause of its last step in errno
+        throw Error(err::kFileAccess, "フォルダを作成できません: " + folder + " (" + SystemCause(errno) + ")");
     ready.folderId = QFileInfo(folder).canonicalFilePath();
     ready.lock.emplace(folder);
     ready.lastRow = static_cast<qint64>(
