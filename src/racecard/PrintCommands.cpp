@@ -38,8 +38,10 @@ void ShowingFailure(frmQVView& view, const Handler& print)
         print();
     } catch (const Error& error) {
         view.SetStatus("印刷できません：" + error.Description().section(u'\n', 0, 0));
-        if (const auto* missing = dynamic_cast<const ModuleMissing*>(&error))
+        if (const auto* missing = dynamic_cast<const ModuleMissing*>(&error)) {
             TellMissingOnce(*missing, &view);
+            throw missing->ForLog();
+        }
         throw;
     }
 }

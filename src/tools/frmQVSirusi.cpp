@@ -33,7 +33,8 @@ const QString kStartUndecided =
 
 QString NotStored(const Error& failure)
 {
-    return kNotStored.arg(BetsFile(), Cause(failure));
+    const QString file = BetsFile();
+    return kNotStored.arg(file, Cause(failure).remove(": " + file)); // the file named once
 }
 
 const struct {

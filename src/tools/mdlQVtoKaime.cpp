@@ -16,7 +16,6 @@
 #include "tools/KaimeClass.h"
 
 #include <QDir>
-#include <QHash>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -34,9 +33,10 @@ const QString kIsBet = "trim(種類) NOT IN ('', '0') AND trim(買い目) <> ''"
 const QString kExchangeTable = "T分析結果テーブル";
 
 /// A file that waits for the add-in's start, which gives it its name without what follows ".pnq": the token of the
-/// exchange file and the number of its hand-over. A later hand-over that takes its bets puts a "~" after it. A file
-/// of an older version of the program has no token.
-const QRegularExpression kWaitingFile(R"(^QV_\d{12}\.pnq\.(?:([0-9a-f]{16})-)?(\d+)~?$)");
+/// exchange file and the number of its hand-over, with a "!" once that has committed. A later hand-over that takes
+/// its bets puts a "~" after it. A file of an older version of the program has no token.
+const QRegularExpression kWaitingFile(R"(^QV_\d{12}\.pnq\.(?:([0-9a-f]{16})-)?(\d+)(!?~?)$)");
+constexpr QChar kCommitted = u'!';
 constexpr QChar kTaken = u'~';
 
 /// Our own table in the exchange file: row 0 holds the file's token, every other row the number of a hand-over that
@@ -60,53 +60,35 @@ struct RaceBets {
     std::vector<KaimeClass::Slot> bets;
 };
 
-/// Bets on their way to the add-in, from the commit to the start.
-struct Move {
-    QString waitingFile;
-    QStringList takenFiles; ///< Of earlier hand-overs; they count no more once this one has committed.
-};
-
-/// What a hand-over has made sure of before it stores anything.
+/// What a hand-over has made sure of before it stores anything, and then the files of the bets on their way to the
+/// add-in, from the commit to the start.
 struct Ready {
     QStringList command; ///< The add-in's program and its own arguments.
     Database exchange;
-    QString token;                  ///< Of the exchange file, which every waiting file carries.
+    QString token;                  ///< Of the exchange file, which every waiting file carries; read under its lock.
     QString folderId;               ///< The temp folder, as the exchange file's own table records it.
     qint64 lastRow = 0;             ///< Of the table before this hand-over's bets.
     std::optional<FolderLock> lock; ///< No start renames meanwhile.
+    QString waitingFile;
+    QStringList takenFiles; ///< Of earlier hand-overs; they count no more once this one has committed.
 };
 
 /// A bet as a record holds it, for telling whether one that a file holds still waits elsewhere.
 using BetCounts = QHash<QString, int>;
 
-QString GetWexoIni(const QString& section, const QString& key, const QString& fallback)
-{
-    return ReadIniText(kWexoIni, section, key, fallback);
-}
-
 QString ExchangeFile()
 {
-    return WithSeparator(GetWexoIni("main", "DBDir", {})) + "wexo_this.mdb";
-}
-
-QString SpaceToZero(QString text)
-{
-    return text.replace(u' ', u'0');
-}
-
-QString GetJomei(const QString& code)
-{
-    return GetJyoName(code);
+    return WithSeparator(ReadIniText(kWexoIni, "main", "DBDir")) + "wexo_this.mdb";
 }
 
 QString GetRaceName(const RaceKey& key)
 {
-    return GetJomei(key.left(2)) + key.right(2) + "R";
+    return GetJyoName(key.left(2)) + key.right(2) + "R";
 }
 
-KaimeClass::Slot BetSlot(const QString& type, const QString& horses)
+KaimeClass::Slot BetSlot(const QString& type, QString horses)
 {
-    const QString text = type + SpaceToZero(horses);
+    const QString text = type + horses.replace(u' ', u'0');
     // The third horse of a trio does not fit into the first field.
     return {text, type == BetTypeCode(BetType::Trio) ? text.mid(KaimeClass::kFieldWidth) : QString()};
 }
@@ -116,12 +98,6 @@ std::vector<KaimeClass::Slot>& BetsOf(std::vector<RaceBets>& races, const RaceKe
 {
     const auto race = std::ranges::find(races, key, &RaceBets::key);
     return (race != races.end() ? *race : races.emplace_back(RaceBets{key})).bets;
-}
-
-void AddBets(std::vector<RaceBets>& races, Recordset rows)
-{
-    for (; !rows.Eof(); rows.MoveNext())
-        BetsOf(races, rows["レースキー"].Text()).push_back(BetSlot(rows["種類"].Text(), rows["買い目"].Text()));
 }
 
 /// As many lists as the races' bets need; one blank list when there are none.
@@ -172,6 +148,12 @@ void Rename(const QString& from, const QString& to)
         throw Error(err::kFileAccess, "ファイルの名前を変更できません: " + from + " (" + SystemCause(errno) + ")");
 }
 
+void Remove(const QString& file)
+{
+    if (::remove(QFile::encodeName(file).constData()) != 0)
+        throw Error(err::kFileAccess, "ファイルを削除できません: " + file + " (" + SystemCause(errno) + ")");
+}
+
 QString BetId(const QString& key, const KaimeClass::Slot& slot)
 {
     QString id = key.trimmed() + u':';
@@ -207,8 +189,9 @@ std::vector<std::pair<QString, KaimeClass::Slot>> BetsIn(const QString& file)
 /// Adds the bets of the files that wait for the start of an earlier hand-over and gives those files; the caller holds
 /// the folder's lock and the exchange file's write lock. A file that carries the exchange file's token is decided by
 /// its table: it counts when its number is recorded there for this folder, since its hand-over committed, and else it
-/// goes, since its hand-over never committed and its bets stayed where they were. Of any other file, whose exchange
-/// file another program has replaced, the bets that still wait, in the table as it was before this hand-over's bets
+/// goes, since its hand-over never committed and its bets stayed where they were, or a later one took it. Of any other
+/// file, whose exchange file another program has replaced, or put back as it was before the file's commit, the bets
+/// that still wait, in the table as it was before this hand-over's bets
 /// (up to `lastRow`), or go already, from a file taken here, stay there, and the others are taken: a file of bets
 /// never goes unsent.
 QStringList TakeWaitingFiles(std::vector<RaceBets>& races, const QString& folder, const Ready& ready, qint64& highest)
@@ -225,14 +208,16 @@ QStringList TakeWaitingFiles(std::vector<RaceBets>& races, const QString& folder
         const QRegularExpressionMatch waiting = kWaitingFile.match(name);
         if (!waiting.hasMatch())
             continue;
+        const bool ours = waiting.captured(1) == ready.token;
         const qint64 number = waiting.captured(2).toLongLong();
-        if (waiting.captured(1) != ready.token) {
-            others.prepend(folder + name); // the newest first, since a file may hold the bets of an older one
-        } else if (highest = std::max(highest, number); committed.contains(number)) {
+        if (ours)
+            highest = std::max(highest, number);
+        if (ours && committed.contains(number))
             counting += folder + name;
-        } else if (!QFile::remove(folder + name)) {
-            throw Error(err::kFileAccess, "ファイルを削除できません: " + folder + name);
-        }
+        else if (!ours || waiting.captured(3) == kCommitted)
+            others.prepend(folder + name); // the newest first, since a file may hold the bets of an older one
+        else
+            Remove(folder + name);
     }
 
     BetCounts waiting;
@@ -243,8 +228,6 @@ QStringList TakeWaitingFiles(std::vector<RaceBets>& races, const QString& folder
             ++waiting[BetId(key, slot)];
         TakeFile(file, races, bets, taken);
     }
-    if (others.isEmpty())
-        return taken;
     for (Recordset rows = ready.exchange.OpenRecordset(
              {"SELECT レースキー, 種類, 買い目 FROM T分析結果テーブル WHERE rowid <= ? AND " + kIsBet,
               {ready.lastRow}});
@@ -260,12 +243,10 @@ QStringList TakeWaitingFiles(std::vector<RaceBets>& races, const QString& folder
         });
         for (auto count = inFile.cbegin(); count != inFile.cend(); ++count)
             waiting[count.key()] = std::max(waiting.value(count.key()), count.value());
-        if (bets.empty()) {
-            if (!QFile::remove(file))
-                throw Error(err::kFileAccess, "ファイルを削除できません: " + file);
-            continue;
-        }
-        TakeFile(file, races, bets, taken);
+        if (bets.empty())
+            Remove(file);
+        else
+            TakeFile(file, races, bets, taken);
     }
     return taken;
 }
@@ -273,29 +254,31 @@ QStringList TakeWaitingFiles(std::vector<RaceBets>& races, const QString& folder
 /// Moves the bets from the table and from the files of earlier hand-overs that were never started into a new file,
 /// inside the caller's transaction, which records the hand-over's number in the exchange file, so that the commit makes
 /// that file one that counts. The numbers recorded for this folder go with it: their files are taken, or were started.
-Move MakeKaimeFile(const QString& folder, const Ready& ready)
+void MakeKaimeFile(const QString& folder, Ready& ready)
 {
     const Database& exchange = ready.exchange;
-    // A write that changes nothing locks other writers out, so that the rows read are exactly the rows deleted.
+    // A write that changes nothing locks other writers out, so that the rows read are exactly the rows deleted, and the
+    // token is the one of the numbers read.
     exchange.Execute("DELETE FROM T分析結果テーブル WHERE 0");
-    Move move;
+    ready.token = exchange.OpenRecordset("SELECT 識別子 FROM " + kHandOvers + " WHERE 番号 = 0")[0].Text();
     std::vector<RaceBets> races;
     // Above the numbers of every folder and of every waiting file, so that none is taken for this one.
     auto highest =
         static_cast<qint64>(exchange.OpenRecordset("SELECT ifnull(max(番号), 0) FROM " + kHandOvers)[0].Number());
-    move.takenFiles = TakeWaitingFiles(races, folder, ready, highest);
+    ready.takenFiles = TakeWaitingFiles(races, folder, ready, highest);
     const qint64 next = highest + 1;
-    AddBets(races, exchange.OpenRecordset("SELECT レースキー, 種類, 買い目 FROM T分析結果テーブル WHERE " + kIsBet +
-                                          " ORDER BY rowid"));
+    for (Recordset rows = exchange.OpenRecordset("SELECT レースキー, 種類, 買い目 FROM T分析結果テーブル WHERE " +
+                                                 kIsBet + " ORDER BY rowid");
+         !rows.Eof(); rows.MoveNext())
+        BetsOf(races, rows["レースキー"].Text()).push_back(BetSlot(rows["種類"].Text(), rows["買い目"].Text()));
     exchange.Execute("DELETE FROM T分析結果テーブル WHERE " + kIsBet);
     exchange.Execute({"DELETE FROM " + kHandOvers + " WHERE 番号 <> 0 AND 識別子 = ?", {ready.folderId}});
     exchange.Execute({"INSERT INTO " + kHandOvers + " VALUES (?, ?)", {next, ready.folderId}});
 
     gBetLists = BetLists(races);
     gHandOverFile = NewFileIn(folder);
-    move.waitingFile = gHandOverFile + '.' + ready.token + '-' + QString::number(next);
-    WriteKaimeFile(move.waitingFile);
-    return move;
+    ready.waitingFile = gHandOverFile + '.' + ready.token + '-' + QString::number(next);
+    WriteKaimeFile(ready.waitingFile);
 }
 
 /// The add-in's registered command: its program and the arguments that it wants before ours. A command that names a
@@ -313,21 +296,26 @@ QStringList AddinCommand(const QString& registered)
     }
 }
 
-QString StartTrouble(const QString& cause)
+/// What `body` gives; its failure as the add-in's.
+template <typename Body>
+auto AsStartTrouble(Body&& body)
 {
-    return "投票アドインを起動できません: " + gAddinInfo.Item("パス") + "\n(" + cause + ")";
+    try {
+        return body();
+    } catch (const Error& error) {
+        throw Error(error.Number(),
+                    "投票アドインを起動できません: " + gAddinInfo.Item("パス") + "\n(" + error.Description() + ")");
+    }
 }
 
 /// The start gives the file its name, in the add-in's own process: the name is there once the add-in was started,
 /// or is about to be, and only then, whatever becomes of this program meanwhile.
-Start ShellBetAddin(const QStringList& command, const Move& move)
+Start ShellBetAddin(const Ready& ready)
 {
-    try {
-        return StartRenaming(command.front(), command.mid(1) + QStringList{"-nml", gHandOverFile},
-                             WindowStyle::MinimisedFocus, {move.waitingFile, gHandOverFile});
-    } catch (const Error& error) {
-        throw Error(error.Number(), StartTrouble(error.Description()));
-    }
+    return AsStartTrouble([&] {
+        return StartRenaming(ready.command.front(), ready.command.mid(1) + QStringList{"-nml", gHandOverFile},
+                             WindowStyle::MinimisedFocus, {ready.waitingFile, gHandOverFile});
+    });
 }
 
 /// ExchangeMismatch, for an add-in that is known to be registered.
@@ -335,13 +323,12 @@ QString MismatchOfRegistered()
 {
     const QString linked = DBOpn(gQVDB).FileOf(kExchangeTable);
     const QString handed = ExchangeFile();
-    const auto linkedId = IdOfFile(linked);
     const auto handedId = IdOfFile(handed);
     // Bets stored where no hand-over reads them would never go.
     if (!handedId)
         return kNoExchange.arg(QFileInfo(handed).absoluteFilePath());
-    const bool differ = linkedId && linkedId != handedId;
-    return differ ? kMismatch.arg(linked, QFileInfo(handed).absoluteFilePath()) : QString();
+    const auto linkedId = IdOfFile(linked);
+    return linkedId && linkedId != handedId ? kMismatch.arg(linked, QFileInfo(handed).absoluteFilePath()) : QString();
 }
 
 /// Runs `body`; a failure is logged and its cause given, in words of ours, else nothing.
@@ -352,21 +339,14 @@ QString Attempt(Body&& body)
     return failure ? Cause(*failure) : QString();
 }
 
-/// Empty while the exchange file has none.
-QString TokenIn(const Database& exchange)
+/// Gives the exchange file its token, in a transaction of its own, before any hand-over records a number: a file that
+/// another program puts in its place has another, or none.
+void GiveToken(const Database& exchange)
 {
-    if (exchange.OpenRecordset({"SELECT count(*) FROM sqlite_schema WHERE name = ?", {kHandOvers}})[0].Number() == 0)
-        return {};
-    const Recordset token = exchange.OpenRecordset("SELECT 識別子 FROM " + kHandOvers + " WHERE 番号 = 0");
-    return token.Eof() ? QString() : token[0].Text();
-}
-
-/// The exchange file's token, which a transaction of its own gives it once, before any hand-over records a number: a
-/// file that another program puts in its place has another, or none.
-QString TokenOf(const Database& exchange)
-{
-    if (QString token = TokenIn(exchange); !token.isEmpty())
-        return token;
+    // Only a write that is needed: one that starts as a read cannot wait for another program's.
+    if (exchange.OpenRecordset({"SELECT count(*) FROM sqlite_schema WHERE name = ?", {kHandOvers}})[0].Number() > 0 &&
+        !exchange.OpenRecordset("SELECT 1 FROM " + kHandOvers + " WHERE 番号 = 0").Eof())
+        return;
     Transaction own(SharedWorkspace());
     exchange.ExecuteScript("CREATE TABLE IF NOT EXISTS " + kHandOvers +
                            " (番号 INTEGER PRIMARY KEY, 識別子 TEXT NOT NULL)");
@@ -374,7 +354,6 @@ QString TokenOf(const Database& exchange)
     exchange.Execute({"INSERT OR IGNORE INTO " + kHandOvers + " VALUES (0, ?)",
                       {QString::number(random, 16).rightJustified(16, u'0')}});
     own.Commit();
-    return TokenIn(exchange);
 }
 
 /// Everything that a hand-over needs before it takes the database's write lock: the folder's lock above all, which a
@@ -382,15 +361,11 @@ QString TokenOf(const Database& exchange)
 Ready GetReady(const QString& folder)
 {
     Ready ready;
-    try {
-        ready.command = AddinCommand(gAddinInfo.Item("パス"));
-    } catch (const Error& error) {
-        throw Error(error.Number(), StartTrouble(error.Description()));
-    }
+    ready.command = AsStartTrouble([] { return AddinCommand(gAddinInfo.Item("パス")); });
     ready.exchange = SharedWorkspace().OpenDatabase(ExchangeFile());
-    ready.token = TokenOf(ready.exchange);
-    if (!QDir().mkpath(folder))
-        throw Error(err::kFileAccess, "フォルダを作成できません: " + folder);
+    GiveToken(ready.exchange);
+    if (!QDir().mkpath(folder)) // which leaves the cause of its last step in errno
+        throw Error(err::kFileAccess, "フォルダを作成できません: " + folder + " (" + SystemCause(errno) + ")");
     ready.folderId = QFileInfo(folder).canonicalFilePath();
     ready.lock.emplace(folder);
     ready.lastRow = static_cast<qint64>(
@@ -431,55 +406,54 @@ HandOverResult ExecBetHandOver(const std::function<void()>& store, const QString
     if (const QString mismatch = registered ? MismatchOfRegistered() : QString(); !mismatch.isEmpty())
         throw Error(err::kInvalidArgument, mismatch);
 
-    QString failure;
+    QString untold;
+    QString& failure = trouble ? *trouble : untold;
+    failure.clear();
     std::optional<Ready> ready;
     if (registered)
         failure = Attempt([&] { ready = GetReady(folder); });
-    auto result = registered ? HandOverResult::Failed : HandOverResult::NoAddin;
-    const auto give = [&](HandOverResult given) {
-        if (trouble)
-            *trouble = failure;
-        return given;
-    };
 
     Transaction transaction(SharedWorkspace());
     if (store)
         store();
-    std::optional<Move> move;
+    bool moved = false;
     if (ready) {
         failure = Attempt([&] {
             Transaction handOver(SharedWorkspace());
-            Move made = MakeKaimeFile(folder, *ready);
-            auto removeFile = qScopeGuard([&] { QFile::remove(made.waitingFile); });
+            MakeKaimeFile(folder, *ready);
+            auto removeFile = qScopeGuard([&] { QFile::remove(ready->waitingFile); });
             // Nothing that another program holds may now keep the commit from coming.
             SharedWorkspace().PrepareCommit();
             handOver.Commit();
             removeFile.dismiss();
-            move = std::move(made);
+            moved = true;
         });
     }
-    if (!move && !store)
-        return give(result); // nothing to commit
-    auto removeFile = qScopeGuard([&] {
-        if (move)
-            QFile::remove(move->waitingFile);
-    });
-    transaction.Commit();
-    removeFile.dismiss();
-    if (!move)
-        return give(result);
+    if (moved || store) {
+        auto removeFile = qScopeGuard([&] {
+            if (moved)
+                QFile::remove(ready->waitingFile);
+        });
+        transaction.Commit();
+        removeFile.dismiss();
+    }
+    if (!moved)
+        return registered ? HandOverResult::Failed : HandOverResult::NoAddin;
 
+    // The exchange file alone would not tell it, should another program put back a copy of it from before.
+    if (::rename(QFile::encodeName(ready->waitingFile), QFile::encodeName(ready->waitingFile + kCommitted)) == 0)
+        ready->waitingFile += kCommitted;
     ready->lock.reset(); // for the start
-    for (const QString& file : move->takenFiles)
+    for (const QString& file : ready->takenFiles)
         QFile::remove(file);
+    auto result = HandOverResult::Failed;
     failure = Attempt([&] {
-        result =
-            ShellBetAddin(ready->command, *move) == Start::Done ? HandOverResult::Started : HandOverResult::Undecided;
+        result = ShellBetAddin(*ready) == Start::Done ? HandOverResult::Started : HandOverResult::Undecided;
         // Not "cannot start": it may yet.
         if (result == HandOverResult::Undecided)
             throw Error(err::kFileAccess, "投票アドインの起動が終わりません: " + gAddinInfo.Item("パス"));
     });
-    return give(result);
+    return result;
 }
 
 } // namespace qv

@@ -66,7 +66,7 @@ def counting_files():
     token = recorded.pop(0, None)
     folder = os.path.realpath('temp')
     for file in glob.glob('temp/QV_*.pnq.*'):
-        carried, _, number = file.split('.pnq.')[-1].rstrip('~').rpartition('-')
+        carried, _, number = file.split('.pnq.')[-1].rstrip('~!').rpartition('-')
         if carried == token and number.isdigit() and recorded.get(int(number)) == folder:
             yield file
 

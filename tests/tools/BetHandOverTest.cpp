@@ -206,7 +206,7 @@ TEST_F(BetHandOver, BetsWhoseStartFailedAfterTheCommitWaitInTheirFileForTheNextH
     EXPECT_EQ(HandOver(), HandOverResult::Failed);
     EXPECT_THAT(Waiting(), IsEmpty());
     ASSERT_EQ(Recorded().size(), 2);
-    EXPECT_THAT(TempFiles(), ElementsAre("QV_191208143005.pnq." + Recorded()[0].section(u'|', 1) + "-1"));
+    EXPECT_THAT(TempFiles(), ElementsAre("QV_191208143005.pnq." + Recorded()[0].section(u'|', 1) + "-1!"));
 
     QFile::setPermissions(folder.Path("bet addin.exe"), permissions);
     Add("06195201", "3", "37");
@@ -270,22 +270,25 @@ TEST_F(BetHandOver, BetsOfAnOkThatNeverCommittedGoOnlyWithTheOkThatEntersThemAga
 }
 
 /// Another program has reset the exchange file's header, or put a copy of the file or a new one in its place, since
-/// the add-in could not be started: only a new file, which holds no token, leaves the waiting file to its bets.
+/// the add-in could not be started, or put back a copy from before the hand-over: only a new file, which holds no
+/// token, or the copy from before, which lacks its number, leaves the waiting file to its bets.
 TEST_F(BetHandOver, AWaitingFileOfAReplacedExchangeFileGoesByItsBets)
 {
     const auto permissions = QFile::permissions(folder.Path("bet addin.exe"));
-    for (const char* change : {"reset", "copied", "new"}) {
+    const QString replacement = folder.Path("data/new.mdb");
+    for (const char* change : {"reset", "copied", "put back", "new"}) {
+        if (change == std::string_view("put back"))
+            QFile::copy(folder.Path("data/wexo_this.mdb"), replacement);
         Add("05195211", "4", "0105");
         QFile::setPermissions(folder.Path("bet addin.exe"), QFile::ReadOwner | QFile::WriteOwner);
         EXPECT_EQ(HandOver(), HandOverResult::Failed);
         ASSERT_EQ(TempFiles().size(), 1);
-        const QString replacement = folder.Path("data/new.mdb");
         if (change == std::string_view("reset")) {
             Exchange().ExecuteScript("PRAGMA user_version = 0");
         } else {
             if (change == std::string_view("copied"))
                 QFile::copy(folder.Path("data/wexo_this.mdb"), replacement);
-            else
+            else if (change == std::string_view("new"))
                 DefaultWorkspace()
                     .CreateDatabase(replacement)
                     .ExecuteScript(
@@ -357,7 +360,10 @@ TEST_F(BetHandOver, KeepsTheBetsWhenTheFileCannotBeWritten)
 {
     Add("05195211", "4", "0105");
     folder.Write("my temp", "a file, not a folder");
-    HandOverInVain();
+    QString trouble;
+    EXPECT_EQ(ExecBetHandOver({}, folder.Path("my temp/"), &trouble), HandOverResult::Failed);
+    EXPECT_EQ(trouble, "フォルダを作成できません: " + folder.Path("my temp/") + " (同じ名前のファイルがあります)");
+    EXPECT_THAT(Waiting(), ElementsAre("4|0105"));
 }
 
 TEST_F(BetHandOver, RefusesWhenTheDataFolderHasNoExchangeFile)

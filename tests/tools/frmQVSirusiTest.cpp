@@ -223,9 +223,10 @@ TEST_F(MarksDialog, BetsThatCouldNotBeStoredAreToldWithTheFileAndTheCause)
         QFile::remove(exchange);
         folder.Write("data/wexo_this.mdb", kept);
         ASSERT_EQ(folder.messages.size(), 1U) << test.fault;
-        EXPECT_THAT(folder.messages[0].text.toStdString(),
-                    testing::AllOf(testing::HasSubstr(QFileInfo(exchange).absoluteFilePath().toStdString()),
-                                   testing::HasSubstr(test.cause), testing::HasSubstr("１点も登録されていません")))
+        const QString& text = folder.messages[0].text;
+        EXPECT_EQ(text.count(QFileInfo(exchange).absoluteFilePath()), 1) << test.fault << '\n' << text.toStdString();
+        EXPECT_THAT(text.toStdString(),
+                    testing::AllOf(testing::HasSubstr(test.cause), testing::HasSubstr("１点も登録されていません")))
             << test.fault;
     }
 }

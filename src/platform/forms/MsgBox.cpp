@@ -66,7 +66,7 @@ void TellMissingOnce(const ModuleMissing& missing, QWidget* window, const std::f
     if (!FirstTelling(missing))
         return;
     if (log)
-        log(missing);
+        log(missing.ForLog());
     MsgBoxIn(window, missing.Description(), MsgIcon::Exclamation);
 }
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <map>
 #include <set>
@@ -15,7 +16,8 @@ namespace {
 
 struct Outcome {
     void* module = nullptr;
-    QString failure; ///< What the loader said of each place, when none would do.
+    QString cause;  ///< Of each place, in words of ours, when none would do.
+    QString loader; ///< What the loader said of each, for the log.
 };
 
 std::map<QString, Outcome> outcomes;
@@ -34,25 +36,43 @@ QStringList Places(const QString& fileName)
     return {folder + '/' + fileName, QDir::cleanPath(folder + '/' + kInstalledModules + '/' + fileName)};
 }
 
+/// Of a library that the module needs, the loader names that library alone, before its words.
+QString CauseOf(const QString& path, const QString& reason)
+{
+    if (!QFileInfo::exists(path))
+        return "ファイルがありません: " + path;
+    if (!reason.startsWith(path))
+        return "必要なライブラリ " + reason.section(u':', 0, 0) + " がないか、読み込めません: " + path;
+    if (!QFileInfo(path).isReadable())
+        return "アクセスする権限がありません: " + path;
+    return "このプログラムのモジュールではありません: " + path;
+}
+
 Outcome Load(const QString& fileName)
 {
+    QStringList causes;
     QStringList reasons;
     for (const QString& path : Places(fileName)) {
         if (void* module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL))
             return {module};
-        // Of a library that the module needs, the loader names that library alone.
         const QString reason = LoaderSays();
+        causes << CauseOf(path, reason);
         reasons << (reason.startsWith(path) ? reason : path + ": " + reason);
     }
-    return {nullptr, reasons.join(u'\n')};
+    return {nullptr, causes.join(u'\n'), reasons.join(u'\n')};
 }
 
 } // namespace
 
-ModuleMissing::ModuleMissing(QString fileName, const QString& reasons)
-    : Error(err::kFileNotFound, "ライブラリ " + fileName + " を読み込めません。\n" + reasons),
-      fileName_(std::move(fileName))
+ModuleMissing::ModuleMissing(QString fileName, const QString& causes, QString loader)
+    : Error(err::kFileNotFound, "ライブラリ " + fileName + " を読み込めません。\n" + causes),
+      fileName_(std::move(fileName)), loader_(std::move(loader))
 {
+}
+
+Error ModuleMissing::ForLog() const
+{
+    return {Number(), Description() + '\n' + loader_};
 }
 
 void* ModuleSymbol(const QString& fileName, const char* name)
@@ -61,14 +81,13 @@ void* ModuleSymbol(const QString& fileName, const char* name)
     Outcome& outcome = place->second;
     if (firstUse)
         outcome = Load(fileName);
-    QString failure = outcome.failure;
-    if (outcome.module) {
-        LoaderSays();
-        if (void* symbol = dlsym(outcome.module, name))
-            return symbol;
-        failure = LoaderSays();
-    }
-    throw ModuleMissing(fileName, failure);
+    if (!outcome.module)
+        throw ModuleMissing(fileName, outcome.cause, outcome.loader);
+    LoaderSays();
+    if (void* symbol = dlsym(outcome.module, name))
+        return symbol;
+    throw ModuleMissing(fileName, "このプログラムのモジュールではありません (" + QString(name) + " がありません)",
+                        LoaderSays());
 }
 
 bool FirstTelling(const ModuleMissing& missing)

@@ -12,15 +12,18 @@ namespace qv {
 inline constexpr char kInstalledModules[] = "../lib/qv";
 
 /// A module that could not be loaded, or that lacks a function. Its description names the module's file, every place
-/// where it was sought and what the loader said of each.
+/// where it was sought and the cause at each, in words of ours; what the loader said goes to the log alone.
 class ModuleMissing : public Error {
 public:
-    ModuleMissing(QString fileName, const QString& reasons);
+    ModuleMissing(QString fileName, const QString& causes, QString loader);
 
     const QString& FileName() const { return fileName_; }
+    /// With the loader's own words.
+    Error ForLog() const;
 
 private:
     QString fileName_;
+    QString loader_;
 };
 
 /// The function of that name in the module `fileName`. The module is loaded at the first call and stays loaded until

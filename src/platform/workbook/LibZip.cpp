@@ -7,18 +7,13 @@
 namespace qv::workbook {
 namespace {
 
-QString LastLoadError()
-{
-    const char* reason = dlerror();
-    return reason ? QString::fromLocal8Bit(reason) : QString();
-}
-
 template <typename Function>
 void Take(void* library, Function& function, const char* name)
 {
     function = reinterpret_cast<Function>(dlsym(library, name));
     if (!function)
-        throw Error(err::kFileNotFound, "ブックを扱うライブラリが古すぎます: " + LastLoadError());
+        throw Error(err::kFileNotFound,
+                    QString("ブックを扱うライブラリ %1 が古すぎます (%2 がありません)").arg(QV_LIBZIP, name));
 }
 
 LibZip Load()
@@ -26,7 +21,7 @@ LibZip Load()
     // It stays loaded until the program ends.
     void* library = dlopen(QV_LIBZIP, RTLD_NOW | RTLD_LOCAL);
     if (!library)
-        throw Error(err::kFileNotFound, "ブックを扱うライブラリを読み込めません: " + LastLoadError());
+        throw Error(err::kFileNotFound, "ブックを扱うライブラリ " QV_LIBZIP " がないか、読み込めません");
     LibZip zip{};
 #define QV_TAKE(name) Take(library, zip.name, #name)
     QV_TAKE(zip_close);
