@@ -70,11 +70,6 @@ void frmQVViewKako::Form_Activate()
         ViewData();
 }
 
-RaceName frmQVViewKako::Selection() const
-{
-    return {lblDate->text(), lblJomei->text(), lblRace->text()};
-}
-
 void frmQVViewKako::ViewData()
 {
     if (!IsEnabled(*this))

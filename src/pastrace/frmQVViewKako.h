@@ -15,7 +15,7 @@ public:
     /// Shows that race on the selected tab. The window unloads itself when the card cannot be built.
     void ShowRace(const RaceKey& key);
 
-    RaceName Selection() const override;
+    RaceName Selection() const override { return {lblDate->text(), lblJomei->text(), lblRace->text()}; }
     void ViewData() override;
 
 private:

@@ -90,9 +90,4 @@ void RaceMemo::Open(const RaceKey& key)
     window_->show();
 }
 
-bool RaceMemo::Leave()
-{
-    return !Loaded(window_) || (window_->Save() && window_->Unload());
-}
-
 } // namespace qv

@@ -27,7 +27,7 @@ private:
     void Open(const RaceKey& key);
 
     /// Saves and closes. False when the window has to stay.
-    bool Leave();
+    bool Leave() { return !Loaded(window_) || (window_->Save() && window_->Unload()); }
 
     QPointer<frmQVMemo> window_;
     QPointer<QObject> waiting_; ///< For the paint of a card.

@@ -88,20 +88,10 @@ const Cell& Sheet::At(int col, int row) const
     return rows_[row][col - 1];
 }
 
-Cell& Sheet::At(int col, int row)
-{
-    return const_cast<Cell&>(std::as_const(*this).At(col, row));
-}
-
 const Column& Sheet::ColumnAt(int col) const
 {
     Require(col, 1, MaxCols(), "列");
     return columns_[col - 1];
-}
-
-Column& Sheet::ColumnAt(int col)
-{
-    return const_cast<Column&>(std::as_const(*this).ColumnAt(col));
 }
 
 void Sheet::InsertColumn(int col, const QString& header)

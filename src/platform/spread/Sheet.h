@@ -71,9 +71,9 @@ public:
     int MaxCols() const { return int(columns_.size()); }
     int MaxRows() const { return int(rows_.size()) - 1; }
 
-    Cell& At(int col, int row);
+    Cell& At(int col, int row) { return const_cast<Cell&>(std::as_const(*this).At(col, row)); }
     const Cell& At(int col, int row) const;
-    Column& ColumnAt(int col);
+    Column& ColumnAt(int col) { return const_cast<Column&>(std::as_const(*this).ColumnAt(col)); }
     const Column& ColumnAt(int col) const;
 
     QString GetText(int col, int row) const { return At(col, row).Text(); }

@@ -133,11 +133,6 @@ Archive::Archive(const QString& path)
     }
 }
 
-bool Archive::Contains(const QString& name) const
-{
-    return entries_.contains(name.toCaseFolded());
-}
-
 const QByteArray& Archive::Read(const QString& name) const
 {
     const auto found = entries_.find(name.toCaseFolded());
@@ -156,11 +151,6 @@ void Archive::Write(const QString& name, const QByteArray& content)
     Entry& entry = entries_.try_emplace(name.toCaseFolded(), Entry{name.toUtf8()}).first->second;
     entry.content = content;
     entry.written = true;
-}
-
-void Archive::Remove(const QString& name)
-{
-    entries_.erase(name.toCaseFolded());
 }
 
 QByteArray Archive::Pack() const

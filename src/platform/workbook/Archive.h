@@ -17,14 +17,14 @@ public:
     /// Unpacks and checks every entry, so that a damaged or hostile archive is an Error here and now.
     explicit Archive(const QString& path);
 
-    bool Contains(const QString& name) const;
+    bool Contains(const QString& name) const { return entries_.contains(name.toCaseFolded()); }
     const QByteArray& Read(const QString& name) const;
 
     /// Whether these bytes stand in any entry.
     bool Mentions(const QByteArray& text) const;
 
     void Write(const QString& name, const QByteArray& content);
-    void Remove(const QString& name);
+    void Remove(const QString& name) { entries_.erase(name.toCaseFolded()); }
 
     /// The archive as a file. Entries that were not written are copied as they were packed.
     QByteArray Pack() const;
