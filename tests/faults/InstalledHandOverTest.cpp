@@ -3,6 +3,7 @@
 
 #include <QDirIterator>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 
@@ -28,13 +29,22 @@ TEST(InstalledHandOver, AUserWhoCannotWriteBesideTheProgramHandsOverFromTheProgr
         ASSERT_EQ(::chown(QFile::encodeName(entry.next()).constData(), user->pw_uid, user->pw_gid), 0);
     ASSERT_EQ(::chown(QFile::encodeName(folder.Path()).constData(), user->pw_uid, user->pw_gid), 0);
 
+    // Installed as root installs it: where any user may run it, which the build folder need not be, and not write.
+    QTemporaryDir installation;
+    const QString program = installation.path() + "/handover";
+    constexpr auto kEveryoneRuns = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                   QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::copy(ExecutableDir() + "handover", program));
+    ASSERT_TRUE(QFile::setPermissions(installation.path(), kEveryoneRuns));
+    ASSERT_TRUE(QFile::setPermissions(program, kEveryoneRuns));
+
     QProcess viewer;
     viewer.setWorkingDirectory(folder.Path());
     viewer.setChildProcessModifier([uid = user->pw_uid, gid = user->pw_gid] {
         if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
             ::_exit(126);
     });
-    viewer.start(ExecutableDir() + "handover", {"--installed", "7"});
+    viewer.start(program, {"--installed", "7"});
     ASSERT_TRUE(viewer.waitForFinished(60'000));
     EXPECT_EQ(viewer.readAllStandardOutput(), "ready\n7 Started\n") << viewer.readAllStandardError().toStdString();
     folder.ArgumentsOf("addin.exe");
