@@ -30,16 +30,23 @@ TEST(InstalledHandOver, AUserWhoCannotWriteBesideTheProgramHandsOverFromTheProgr
     ASSERT_EQ(::chown(QFile::encodeName(folder.Path()).constData(), user->pw_uid, user->pw_gid), 0);
 
     // Installed as root installs it: where any user may run it, which the build folder need not be, and not write.
-    QTemporaryDir installation;
+    QTemporaryDir installation(QDir::tempPath() + "/installed-XXXXXX"); // in ASCII, as Qt reads its platform's name
     const QString program = installation.path() + "/handover";
     constexpr auto kEveryoneRuns = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
                                    QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
     ASSERT_TRUE(QFile::copy(ExecutableDir() + "handover", program));
     ASSERT_TRUE(QFile::setPermissions(installation.path(), kEveryoneRuns));
     ASSERT_TRUE(QFile::setPermissions(program, kEveryoneRuns));
+    // So is the off-screen desktop's description, which lies in the sources otherwise.
+    const QString desktop = installation.path() + "/desktop.json";
+    ASSERT_TRUE(QFile::copy(QV_SOURCE_DIR "/tests/support/desktop.json", desktop));
+    ASSERT_TRUE(QFile::setPermissions(desktop, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
 
     QProcess viewer;
     viewer.setWorkingDirectory(folder.Path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + desktop);
+    viewer.setProcessEnvironment(environment);
     viewer.setChildProcessModifier([uid = user->pw_uid, gid = user->pw_gid] {
         if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
             ::_exit(126);
